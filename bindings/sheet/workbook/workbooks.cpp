@@ -1,0 +1,48 @@
+// The open workbooks, and the ways to open another.
+#include "runtime/table.h"
+
+using namespace table;
+
+constexpr Row kWorkbooks[] = {
+    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
+    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
+    ReadOnly(2, u"Parent", Entry{9}, AnyObject),
+    Method(3, u"Add", Entry{10}, Optional(u"Template"), Locale, Returns(Object<NjShtWorkbook>)),
+    Method(4, u"Close", Entry{11}, Locale),
+    ReadOnly(5, u"Count", Entry{12}, Int32),
+    Method(6, u"Item", Entry{13}, In(u"Index"), Returns(Object<NjShtWorkbook>)),
+    Method(7, u"_Open", Entry{15}, In(u"Filename", Text), Optional(u"UpdateLinks"), Optional(u"ReadOnly"),
+           Optional(u"Format"), Optional(u"Password"), Optional(u"WriteResPassword"),
+           Optional(u"IgnoreReadOnlyRecommended"), Optional(u"Origin"), Optional(u"Delimiter"), Optional(u"Editable"),
+           Optional(u"Notify"), Optional(u"Converter"), Optional(u"AddToMru"), Locale, Returns(Object<NjShtWorkbook>)),
+    Method(8, u"__OpenText", Entry{16}, In(u"Filename", Text), Optional(u"Origin"), Optional(u"StartRow"),
+           Optional(u"DataType"), Optional(u"TextQualifier", Enum<NjShtXlTextQualifier>, 1),
+           Optional(u"ConsecutiveDelimiter"), Optional(u"Tab"), Optional(u"Semicolon"), Optional(u"Comma"),
+           Optional(u"Space"), Optional(u"Other"), Optional(u"OtherChar"), Optional(u"FieldInfo"),
+           Optional(u"TextVisualLayout"), Locale),
+    Method(9, u"_Default", Entry{17}, In(u"Index"), Returns(Object<NjShtWorkbook>)),
+    Method(10, u"_OpenText", Entry{18}, In(u"Filename", Text), Optional(u"Origin"), Optional(u"StartRow"),
+           Optional(u"DataType"), Optional(u"TextQualifier", Enum<NjShtXlTextQualifier>, 1),
+           Optional(u"ConsecutiveDelimiter"), Optional(u"Tab"), Optional(u"Semicolon"), Optional(u"Comma"),
+           Optional(u"Space"), Optional(u"Other"), Optional(u"OtherChar"), Optional(u"FieldInfo"),
+           Optional(u"TextVisualLayout"), Optional(u"DecimalSeparator"), Optional(u"ThousandsSeparator"), Locale),
+    Method(11, u"Open", Entry{19}, In(u"Filename", Text), Optional(u"UpdateLinks"), Optional(u"ReadOnly"),
+           Optional(u"Format"), Optional(u"Password"), Optional(u"WriteResPassword"),
+           Optional(u"IgnoreReadOnlyRecommended"), Optional(u"Origin"), Optional(u"Delimiter"), Optional(u"Editable"),
+           Optional(u"Notify"), Optional(u"Converter"), Optional(u"AddToMru"), Optional(u"Local"),
+           Optional(u"CorruptLoad"), Locale, Returns(Object<NjShtWorkbook>)),
+    Method(12, u"OpenText", Entry{20}, In(u"Filename", Text), Optional(u"Origin"), Optional(u"StartRow"),
+           Optional(u"DataType"), Optional(u"TextQualifier", Enum<NjShtXlTextQualifier>, 1),
+           Optional(u"ConsecutiveDelimiter"), Optional(u"Tab"), Optional(u"Semicolon"), Optional(u"Comma"),
+           Optional(u"Space"), Optional(u"Other"), Optional(u"OtherChar"), Optional(u"FieldInfo"),
+           Optional(u"TextVisualLayout"), Optional(u"DecimalSeparator"), Optional(u"ThousandsSeparator"),
+           Optional(u"TrailingMinusNumbers"), Optional(u"Local"), Locale),
+    Method(13, u"OpenDatabase", Entry{21}, In(u"Filename", Text), Optional(u"CommandText"), Optional(u"CommandType"),
+           Optional(u"BackgroundQuery"), Optional(u"ImportDataAs"), Returns(Object<NjShtWorkbook>)),
+    Method(14, u"CheckOut", Entry{22}, In(u"Filename", Text)),
+    Method(15, u"CanCheckOut", Entry{23}, In(u"Filename", Text), Returns(Bool)),
+    Method(16, u"_OpenXML", Entry{24}, In(u"Filename", Text), Optional(u"Stylesheets"), Returns(Object<NjShtWorkbook>)),
+    Method(17, u"OpenXML", Entry{25}, In(u"Filename", Text), Optional(u"Stylesheets"), Optional(u"LoadOption"),
+           Returns(Object<NjShtWorkbook>)),
+};
+DEFINE_BINDING(NjShtWorkbooks, kWorkbooks);
