@@ -1,4 +1,4 @@
-// The members that worksheets, charts and module sheets all begin with.
+// The members that worksheets, charts, dialog sheets and module sheets all begin with.
 #pragma once
 
 #include "runtime/table.h"
