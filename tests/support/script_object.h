@@ -47,6 +47,8 @@ public:
     Outcome Call(int index, std::vector<NJSVariant> arguments = {}) const;
 
     const MemberList& Members() const { return members_; }
+    // Calls on another object of the class from now on.
+    void Rebind(void* object) { object_ = object; }
 
 private:
     void* object_;
