@@ -43,9 +43,13 @@ constexpr Row kServerPolicy[] = {
 };
 DEFINE_DERIVED_BINDING(NjCmnServerPolicy, NjCmnMsoDispObj, kServerPolicy);
 
+// clang-format off
 constexpr Row kPolicyItem[] = {
-    ReadOnly(2, u"Id", Entry{9}, Text),           ReadOnly(3, u"Name", Entry{10}, Text),
-    ReadOnly(4, u"Description", Entry{11}, Text), ReadOnly(5, u"Data", Entry{12}, Text),
+    ReadOnly(2, u"Id", Entry{9}, Text),
+    ReadOnly(3, u"Name", Entry{10}, Text),
+    ReadOnly(4, u"Description", Entry{11}, Text),
+    ReadOnly(5, u"Data", Entry{12}, Text),
     ReadOnly(6, u"Parent", Entry{13}, AnyObject),
 };
 DEFINE_DERIVED_BINDING(NjCmnPolicyItem, NjCmnMsoDispObj, kPolicyItem);
+// clang-format on

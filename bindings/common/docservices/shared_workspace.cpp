@@ -97,12 +97,17 @@ constexpr Row kSharedWorkspaceMembers[] = {
 };
 DEFINE_DERIVED_BINDING(NjCmnSharedWorkspaceMembers, NjCmnMsoDispObj, kSharedWorkspaceMembers);
 
+// clang-format off
 constexpr Row kSharedWorkspaceMember[] = {
-    ReadOnly(2, u"DomainName", Entry{9}, Text), ReadOnly(3, u"Name", Entry{10}, Text),
-    ReadOnly(4, u"Email", Entry{11}, Text),     Method(5, u"Delete", Entry{12}),
-    ReadOnly(6, u"Id", Entry{13}, Text),        ReadOnly(7, u"Parent", Entry{14}, AnyObject),
+    ReadOnly(2, u"DomainName", Entry{9}, Text),
+    ReadOnly(3, u"Name", Entry{10}, Text),
+    ReadOnly(4, u"Email", Entry{11}, Text),
+    Method(5, u"Delete", Entry{12}),
+    ReadOnly(6, u"Id", Entry{13}, Text),
+    ReadOnly(7, u"Parent", Entry{14}, AnyObject),
 };
 DEFINE_DERIVED_BINDING(NjCmnSharedWorkspaceMember, NjCmnMsoDispObj, kSharedWorkspaceMember);
+// clang-format on
 
 constexpr Row kSharedWorkspaceTasks[] = {
     Method(2, u"Item", Entry{9}, In(u"Index", MachineInt), Returns(Object<NjCmnSharedWorkspaceTask>)),
