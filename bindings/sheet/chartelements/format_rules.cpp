@@ -1,0 +1,106 @@
+// The conditional formats that give matching cells a font, borders and an interior.
+#include "runtime/table.h"
+
+using namespace table;
+
+constexpr Row kFormatCondition[] = {
+    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
+    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
+    ReadOnly(2, u"Parent", Entry{9}, AnyObject),
+    Method(3, u"_Modify", Entry{10}, In(u"Type", Enum<NjShtXlFormatConditionType>), Optional(u"Operator"),
+           Optional(u"Formula1"), Optional(u"Formula2")),
+    ReadOnly(4, u"Type", Entry{11}, Int32),
+    ReadOnly(5, u"Operator", Entry{12}, Int32),
+    ReadOnly(6, u"Formula1", Entry{13}, Text),
+    ReadOnly(7, u"Formula2", Entry{14}, Text),
+    ReadOnly(8, u"Interior", Entry{15}, Object<NjShtInterior>),
+    ReadOnly(9, u"Borders", Entry{16}, Object<NjShtBorders>),
+    ReadOnly(10, u"Font", Entry{17}, Object<NjShtFont>),
+    Method(11, u"Delete", Entry{18}),
+    Method(12, u"Modify", Entry{19}, In(u"Type", Enum<NjShtXlFormatConditionType>), Optional(u"Operator"),
+           Optional(u"Formula1"), Optional(u"Formula2"), Optional(u"String"), Optional(u"Operator2")),
+    ReadWrite(13, u"Text", Entry{20, 21}, Text),
+    ReadWrite(14, u"TextOperator", Entry{22, 23}, Enum<NjShtXlContainsOperator>),
+    ReadWrite(15, u"DateOperator", Entry{24, 25}, Enum<NjShtXlTimePeriods>),
+    ReadWrite(16, u"NumberFormat", Entry{26, 27}, Variant),
+    ReadWrite(17, u"Priority", Entry{28, 29}, Int32),
+    ReadWrite(18, u"StopIfTrue", Entry{30, 31}, Bool),
+    ReadOnly(19, u"AppliesTo", Entry{32}, Object<NjShtRange>),
+    Method(20, u"ModifyAppliesToRange", Entry{33}, In(u"Range", Object<NjShtRange>)),
+    Method(21, u"SetFirstPriority", Entry{34}),
+    Method(22, u"SetLastPriority", Entry{35}),
+    ReadOnly(23, u"PTCondition", Entry{36}, Bool),
+    ReadWrite(24, u"ScopeType", Entry{37, 38}, Enum<NjShtXlPivotConditionScope>),
+};
+DEFINE_BINDING(NjShtFormatCondition, kFormatCondition);
+
+constexpr Row kTop10[] = {
+    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
+    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
+    ReadOnly(2, u"Parent", Entry{9}, AnyObject),
+    ReadWrite(3, u"Priority", Entry{10, 11}, Int32),
+    ReadWrite(4, u"StopIfTrue", Entry{12, 13}, Bool),
+    ReadOnly(5, u"AppliesTo", Entry{14}, Object<NjShtRange>),
+    ReadWrite(6, u"TopBottom", Entry{15, 16}, Enum<NjShtXlTopBottom>),
+    ReadWrite(7, u"Rank", Entry{17, 18}, Int32),
+    ReadWrite(8, u"Percent", Entry{19, 20}, Bool),
+    ReadOnly(9, u"Interior", Entry{21}, Object<NjShtInterior>),
+    ReadOnly(10, u"Borders", Entry{22}, Object<NjShtBorders>),
+    ReadOnly(11, u"Font", Entry{23}, Object<NjShtFont>),
+    ReadOnly(12, u"Type", Entry{24}, Int32),
+    ReadWrite(13, u"NumberFormat", Entry{25, 26}, Variant),
+    Method(14, u"SetFirstPriority", Entry{27}),
+    Method(15, u"SetLastPriority", Entry{28}),
+    Method(16, u"Delete", Entry{29}),
+    Method(17, u"ModifyAppliesToRange", Entry{30}, In(u"Range", Object<NjShtRange>)),
+    ReadOnly(18, u"PTCondition", Entry{31}, Bool),
+    ReadWrite(19, u"ScopeType", Entry{32, 33}, Enum<NjShtXlPivotConditionScope>),
+    ReadWrite(20, u"CalcFor", Entry{34, 35}, Enum<NjShtXlCalcFor>),
+};
+DEFINE_BINDING(NjShtTop10, kTop10);
+
+constexpr Row kAboveAverage[] = {
+    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
+    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
+    ReadOnly(2, u"Parent", Entry{9}, AnyObject),
+    ReadWrite(3, u"Priority", Entry{10, 11}, Int32),
+    ReadWrite(4, u"StopIfTrue", Entry{12, 13}, Bool),
+    ReadOnly(5, u"AppliesTo", Entry{14}, Object<NjShtRange>),
+    ReadWrite(6, u"AboveBelow", Entry{15, 16}, Enum<NjShtXlAboveBelow>),
+    ReadOnly(7, u"Interior", Entry{17}, Object<NjShtInterior>),
+    ReadOnly(8, u"Borders", Entry{18}, Object<NjShtBorders>),
+    ReadOnly(9, u"Font", Entry{19}, Object<NjShtFont>),
+    ReadOnly(10, u"Type", Entry{20}, Int32),
+    ReadWrite(11, u"NumberFormat", Entry{21, 22}, Variant),
+    Method(12, u"SetFirstPriority", Entry{23}),
+    Method(13, u"SetLastPriority", Entry{24}),
+    Method(14, u"Delete", Entry{25}),
+    Method(15, u"ModifyAppliesToRange", Entry{26}, In(u"Range", Object<NjShtRange>)),
+    ReadOnly(16, u"PTCondition", Entry{27}, Bool),
+    ReadWrite(17, u"ScopeType", Entry{28, 29}, Enum<NjShtXlPivotConditionScope>),
+    ReadWrite(18, u"CalcFor", Entry{30, 31}, Enum<NjShtXlCalcFor>),
+    ReadWrite(19, u"NumStdDev", Entry{32, 33}, Int32),
+};
+DEFINE_BINDING(NjShtAboveAverage, kAboveAverage);
+
+constexpr Row kUniqueValues[] = {
+    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
+    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
+    ReadOnly(2, u"Parent", Entry{9}, AnyObject),
+    ReadWrite(3, u"Priority", Entry{10, 11}, Int32),
+    ReadWrite(4, u"StopIfTrue", Entry{12, 13}, Bool),
+    ReadOnly(5, u"AppliesTo", Entry{14}, Object<NjShtRange>),
+    ReadWrite(6, u"DupeUnique", Entry{15, 16}, Enum<NjShtXlDupeUnique>),
+    ReadOnly(7, u"Interior", Entry{17}, Object<NjShtInterior>),
+    ReadOnly(8, u"Borders", Entry{18}, Object<NjShtBorders>),
+    ReadOnly(9, u"Font", Entry{19}, Object<NjShtFont>),
+    ReadOnly(10, u"Type", Entry{20}, Int32),
+    ReadWrite(11, u"NumberFormat", Entry{21, 22}, Variant),
+    Method(12, u"SetFirstPriority", Entry{23}),
+    Method(13, u"SetLastPriority", Entry{24}),
+    Method(14, u"Delete", Entry{25}),
+    Method(15, u"ModifyAppliesToRange", Entry{26}, In(u"Range", Object<NjShtRange>)),
+    ReadOnly(16, u"PTCondition", Entry{27}, Bool),
+    ReadWrite(17, u"ScopeType", Entry{28, 29}, Enum<NjShtXlPivotConditionScope>),
+};
+DEFINE_BINDING(NjShtUniqueValues, kUniqueValues);
