@@ -178,7 +178,7 @@ BENCHMARK_CAPTURE(Set, Value2, &NjShtRange::SetInMainThread, kValue2);
 BENCHMARK_CAPTURE(Set, Value2_by_hand, &Value2ByHand, kValue2);
 BENCHMARK_CAPTURE(Call, Offset, &NjShtRange::ExecuteInMainThread, kOffset);
 BENCHMARK_CAPTURE(Call, Offset_by_hand, &OffsetByHand, kOffset);
-// SUM BENCHMARK_CAPTURE(Call, Sum, &NjShtWorksheetFunction::ExecuteInMainThread, kSum);
+BENCHMARK_CAPTURE(Call, Sum, &NjShtWorksheetFunction::ExecuteInMainThread, kSum);
 BENCHMARK_CAPTURE(Call, Sum_by_hand, &SumByHand, kSum);
 // Neither a member's index nor an array's size changes the cost.
 BENCHMARK_CAPTURE(Get, Column, &NjShtRange::GetInMainThread, kColumn);
