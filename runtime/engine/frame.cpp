@@ -32,7 +32,10 @@ public:
     Temporaries() {}  // NOLINT(modernize-use-equals-default): a defaulted one would be deleted
     Temporaries(const Temporaries&) = delete;
     Temporaries& operator=(const Temporaries&) = delete;
-    ~Temporaries() { std::destroy_n(items_, count_); }
+    // Last to first, as locals go: the application sees the order of the releases.
+    ~Temporaries() {
+        while (count_ != 0) std::destroy_at(&items_[--count_]);
+    }
 
     NJSVariant& Add() { return *std::construct_at(&items_[count_++]); }
     JSApiArguments AsArguments() { return {count_, items_}; }

@@ -38,6 +38,29 @@ TEST(WorksheetFunction, DoublesAFlagAndVariantsKeepTheirPlaces) {
     EXPECT_EQ(Show(outcome.result), "r8 0.5");
 }
 
+TEST(WorksheetFunction, RangesAreReleasedFromTheLastToTheFirst) {
+    std::array<FakeObject, 2> arguments;
+    std::array<FakeObject, 2> ranges;
+    std::vector<size_t> released;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        arguments[i].Serve<0>([&, i](const IID&, void** range) {
+            *range = ranges[i].As();
+            return S_OK;
+        });
+        ranges[i].Serve<2>([&, i] {
+            released.push_back(i);
+            return 1U;
+        });
+    }
+    // Only the failure matters here, so the entry leaves its arguments unread.
+    FakeObject functions;
+    functions.Serve<290>([] { return E_FAIL; });
+
+    const auto script = ScriptObject::Of<NjShtWorksheetFunction>(functions);
+    EXPECT_EQ(script.Call("SumIfs", {Dispatch(arguments[0]), Dispatch(arguments[1]), I4(1)}).status, E_FAIL);
+    EXPECT_THAT(released, ElementsAre(1, 0));
+}
+
 TEST(ListBox, ListReadsWithOneArgumentAndWritesWithTwo) {
     FakeObject listBox;
     std::vector<std::string> seen;
