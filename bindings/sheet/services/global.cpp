@@ -1,59 +1,6 @@
-// The members that a script uses without naming the application first.
-#include "runtime/table.h"
+// The global object, whose members a script uses without naming the application first.
+#include "bindings/sheet/global_members.h"
 
 using namespace table;
 
-constexpr Row kGlobal[] = {
-    ReadOnly(0, u"Application", Entry{7}, Object<NjShtApplication>),
-    ReadOnly(1, u"Creator", Entry{8}, Enum<NjShtXlCreator>),
-    ReadOnly(2, u"Parent", Entry{9}, Object<NjShtApplication>),
-    ReadOnly(3, u"ActiveCell", Entry{10}, Object<NjShtRange>),
-    ReadOnly(4, u"ActiveChart", Entry{11}, Object<NjShtChart>),
-    ReadOnly(5, u"ActiveDialog", Entry{12}, Object<NjShtDialogSheet>),
-    ReadOnly(6, u"ActiveMenuBar", Entry{13}, Object<NjShtMenuBar>),
-    ReadWrite(7, u"ActivePrinter", Entry{14, 15}, Text, Locale),
-    ReadOnly(8, u"ActiveSheet", Entry{16}, AnyObject),
-    ReadOnly(9, u"ActiveWindow", Entry{17}, Object<NjShtWindow>),
-    ReadOnly(10, u"ActiveWorkbook", Entry{18}, Object<NjShtWorkbook>),
-    ReadOnly(11, u"AddIns", Entry{19}, Object<NjShtAddIns>),
-    ReadOnly(12, u"Assistant", Entry{20}, Object<NjCmnAssistant>),
-    Method(13, u"Calculate", Entry{21}, Locale),
-    ReadOnly(14, u"Cells", Entry{22}, Object<NjShtRange>),
-    ReadOnly(15, u"Charts", Entry{23}, Object<NjShtSheets>),
-    ReadOnly(16, u"Columns", Entry{24}, Object<NjShtRange>),
-    ReadOnly(17, u"CommandBars", Entry{25}, Object<NjCmnCommandBars>),
-    ReadOnly(18, u"DDEAppReturnCode", Entry{26}, Int32, Locale),
-    Method(19, u"DDEExecute", Entry{27}, In(u"Channel", Int32), In(u"String", Text), Locale),
-    Method(20, u"DDEInitiate", Entry{28}, In(u"App", Text), In(u"Topic", Text), Locale, Returns(Int32)),
-    Method(21, u"DDEPoke", Entry{29}, In(u"Channel", Int32), In(u"Item"), In(u"Data"), Locale),
-    Method(22, u"DDERequest", Entry{30}, In(u"Channel", Int32), In(u"Item", Text), Locale, Returns(Variant)),
-    Method(23, u"DDETerminate", Entry{31}, In(u"Channel", Int32), Locale),
-    ReadOnly(24, u"DialogSheets", Entry{32}, Object<NjShtSheets>),
-    Method(25, u"Evaluate", Entry{33}, In(u"Name"), Locale, Returns(Variant)),
-    Method(26, u"_Evaluate", Entry{34}, In(u"Name"), Locale, Returns(Variant)),
-    Method(27, u"ExecuteExcel4Macro", Entry{35}, In(u"String", Text), Locale, Returns(Variant)),
-    Method(28, u"Intersect", Entry{36}, Args<1, 2>(Object<NjShtRange>), OptionalArgs<3, 30>(), Locale,
-           Returns(Object<NjShtRange>)),
-    ReadOnly(29, u"MenuBars", Entry{37}, Object<NjShtMenuBars>),
-    ReadOnly(30, u"Modules", Entry{38}, Object<NjShtModules>),
-    ReadOnly(31, u"Names", Entry{39}, Object<NjShtNames>),
-    Method(32, u"Range", Entry{40}, In(u"Cell1"), Optional(u"Cell2"), Returns(Object<NjShtRange>)),
-    ReadOnly(33, u"Rows", Entry{41}, Object<NjShtRange>),
-    Method(34, u"Run", Entry{42}, Optional(u"Macro"), OptionalArgs<1, 30>(), Returns(Variant)),
-    Method(35, u"_Run2", Entry{43}, Optional(u"Macro"), OptionalArgs<1, 30>(), Locale, Returns(Variant)),
-    ReadOnly(36, u"Selection", Entry{44}, AnyObject, Locale),
-    Method(37, u"SendKeys", Entry{45}, In(u"Keys"), Optional(u"Wait"), Locale),
-    ReadOnly(38, u"Sheets", Entry{46}, Object<NjShtSheets>),
-    Method(39, u"ShortcutMenus", Entry{47}, In(u"Index", Int32), Returns(Object<NjShtMenu>)),
-    ReadOnly(40, u"ThisWorkbook", Entry{48}, Object<NjShtWorkbook>, Locale),
-    ReadOnly(41, u"Toolbars", Entry{49}, Object<NjShtToolbars>),
-    Method(42, u"Union", Entry{50}, Args<1, 2>(Object<NjShtRange>), OptionalArgs<3, 30>(), Locale,
-           Returns(Object<NjShtRange>)),
-    ReadOnly(43, u"Windows", Entry{51}, Object<NjShtWindows>),
-    ReadOnly(44, u"Workbooks", Entry{52}, Object<NjShtWorkbooks>),
-    ReadOnly(45, u"WorksheetFunction", Entry{53}, Object<NjShtWorksheetFunction>),
-    ReadOnly(46, u"Worksheets", Entry{54}, Object<NjShtSheets>),
-    ReadOnly(47, u"Excel4IntlMacroSheets", Entry{55}, Object<NjShtSheets>),
-    ReadOnly(48, u"Excel4MacroSheets", Entry{56}, Object<NjShtSheets>),
-};
-DEFINE_BINDING(NjShtGlobal, kGlobal);
+DEFINE_BINDING(NjShtGlobal, kGlobalMembers);
