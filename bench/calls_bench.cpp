@@ -108,8 +108,8 @@ HRESULT OffsetByHand(bool flag, const JSContextEnv&, int, void* object, JSApiArg
     return S_OK;
 }
 
-HRESULT SumByHand(bool, const JSContextEnv&, int, void* object, JSApiArguments& arguments, NJSVariant& result,
-                  JSApiObject*, NJSVariant&) {
+[[gnu::flatten]] HRESULT SumByHand(bool, const JSContextEnv&, int, void* object, JSApiArguments& arguments,
+                                   NJSVariant& result, JSApiObject*, NJSVariant&) {
     double sum = 0;
     const HRESULT status = Thirty::WithEach(arguments, [&](const auto&... terms) {
         return IMeasured::Sum(static_cast<IMeasured*>(object), terms..., &sum);
