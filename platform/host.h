@@ -6,11 +6,21 @@
 
 class QString;
 struct IJSExtentionObject;
+struct IJSMemberGate;
 struct IJSPropertyList;
+struct IJSStoreDirectory;
+struct IJSValueFacility;
+struct ITaskPaneContainer;
+struct IWebExtensionService;
 struct JSApiArguments;
 struct JSApiObject;
+struct JSClassDescription;
 struct JSContextEnv;
+struct JSMemberRecord;
+struct JSMemberTable;
 struct NJSVariant;
+enum class JSMemberUse : int32_t;
+enum class MemberKind : uint32_t;
 
 // The four statics of a binding class, as the host calls them.
 using JSApiGetOperation = HRESULT (*)(bool flag, const JSContextEnv& context, int index, void* object,
@@ -23,6 +33,9 @@ using JSApiExecuteOperation = HRESULT (*)(bool flag, const JSContextEnv& context
 using JSApiRegistrar = void (*)(void* object, const JSContextEnv& context, JSApiGetOperation& get,
                                 JSApiSetOperation& set, JSApiExecuteOperation& execute, IJSPropertyList* list);
 
+// A member of a dynamic class, which is cast to the signature of its kind before it is called.
+using JSNativeCallback = void (*)();
+
 struct IJSTypeIdRegistry : Interface<IJSTypeIdRegistry> {
     static constexpr Slot<0, int32_t(intptr_t reserved)> NewTypeId{};
 };
@@ -32,21 +45,41 @@ struct IJSExtentionRegistry : Interface<IJSExtentionRegistry> {
     static constexpr Slot<0,
                           HRESULT(IJSExtentionObject* object, NJSVariant* result, int64_t coreValue, JSApiObject* type)>
         WrapObject{};
+
+    // The builder of dynamic classes, whose records are in class_builder.h.
+    static constexpr Slot<2, void(const JSContextEnv& context, NJSVariant& result, JSApiObject* type)> CompleteCall{};
+    static constexpr Slot<3, void(JSClassDescription* description, JSMemberTable* table)> CommitMembers{};
+    static constexpr Slot<4, HRESULT(JSMemberTable* table, IJSPropertyList* list)> RegisterMembers{};
+    static constexpr Slot<5, const JSMemberRecord*(JSMemberTable* table, int32_t index, JSMemberUse use)> FindMember{};
+    // A pointer to a JSParameterRecord follows for each parameter.
+    static constexpr Slot<6,
+                          void(JSClassDescription* description, const char16_t* name, MemberKind kind, uint32_t flags,
+                               uint32_t resultKind, JSNativeCallback callback, int32_t parameterCount, ...)>
+        AddFunction{};
 };
 
 struct IJSApiRuntime : Interface<IJSApiRuntime> {
+    static constexpr Slot<0, IJSValueFacility*()> ValueFacility{};
     static constexpr Slot<9, IJSTypeIdRegistry*()> TypeIdRegistry{};
+    static constexpr Slot<13, IJSStoreDirectory*()> StoreDirectory{};
     static constexpr Slot<16, IJSExtentionRegistry*()> ExtensionRegistry{};
+    static constexpr Slot<31, IJSMemberGate*()> MemberGate{};
 };
 
 struct IJSHostApp : Interface<IJSHostApp> {
+    static constexpr Slot<30, IWebExtensionService*()> WebExtensionService{};
     static constexpr Slot<34, IJSApiRuntime*()> Runtime{};
     static constexpr Slot<35, intptr_t(intptr_t value)> Forward{};
     static constexpr Slot<36, intptr_t()> QueryState{};
 };
 
+struct IShellService : Interface<IShellService> {
+    static constexpr Slot<132, ITaskPaneContainer*()> TaskPaneContainer{};
+};
+
 struct IJSApiHost : Interface<IJSApiHost, IUnknown> {
     static constexpr Slot<14, IUnknown*(intptr_t reserved)> ApplicationObject{};
+    static constexpr Slot<47, IShellService*()> ShellService{};
     static constexpr Slot<132, IJSHostApp*(int32_t selector)> HostApp{};
     static constexpr Slot<416, void(int32_t which)> PrepareModeSwitch{};
     static constexpr Slot<442, int32_t(int32_t which)> CommitModeSwitch{};

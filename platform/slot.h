@@ -27,6 +27,16 @@ struct InterfaceSlot<Owner, Entry, Result(Parameters...)> {
     }
 };
 
+// An entry whose parameter list ends with an ellipsis.
+template <class Owner, size_t Entry, class Result, class... Parameters>
+struct InterfaceSlot<Owner, Entry, Result(Parameters..., ...)> {
+    template <class... Further>
+    Result operator()(Owner* object, Parameters... arguments, Further... further) const {
+        using Function = Result (*)(void*, Parameters..., ...);
+        return (*reinterpret_cast<const Function* const*>(object))[Entry](object, arguments..., further...);
+    }
+};
+
 // The base of an interface that is not known to begin with IUnknown: no reference to it is ever counted.
 struct Uncounted {};
 

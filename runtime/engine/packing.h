@@ -102,7 +102,10 @@ consteval Binding Pack(BindingOptions options, bool isDerived) {
 
 }  // namespace engine
 
-#define DEFINE_BINDING_STATICS(Class)                                                                             \
+#define DEFINE_BINDING_STATICS(Class) DEFINE_BINDING_STATICS_OVER(engine, Class)
+
+// Frame is the scope whose Get, Set and Execute carry out the calls.
+#define DEFINE_BINDING_STATICS_OVER(Frame, Class)                                                                 \
     void Class::GetProperties(void*, const JSContextEnv& context, JSApiGetOperation& get, JSApiSetOperation& set, \
                               JSApiExecuteOperation& execute, IJSPropertyList* list) {                            \
         get = &GetInMainThread;                                                                                   \
@@ -113,16 +116,16 @@ consteval Binding Pack(BindingOptions options, bool isDerived) {
     HRESULT Class::GetInMainThread(bool flag, const JSContextEnv& context, int index, void* object,               \
                                    NJSVariant& result, JSApiObject* resultType, NJSVariant& error) {              \
         MemberCall call{flag, context, object, {}, &result, resultType, error};                                   \
-        return engine::Get(call, binding_of::Class, index);                                                       \
+        return Frame::Get(call, binding_of::Class, index);                                                        \
     }                                                                                                             \
     HRESULT Class::SetInMainThread(const JSContextEnv& context, int index, void* object, NJSVariant& value,       \
                                    NJSVariant& error) {                                                           \
         MemberCall call{false, context, object, {1, &value}, nullptr, nullptr, error};                            \
-        return engine::Set(call, binding_of::Class, index);                                                       \
+        return Frame::Set(call, binding_of::Class, index);                                                        \
     }                                                                                                             \
     HRESULT Class::ExecuteInMainThread(bool flag, const JSContextEnv& context, int index, void* object,           \
                                        JSApiArguments& arguments, NJSVariant& result, JSApiObject* resultType,    \
                                        NJSVariant& error) {                                                       \
         MemberCall call{flag, context, object, arguments, &result, resultType, error};                            \
-        return engine::Execute(call, binding_of::Class, index);                                                   \
+        return Frame::Execute(call, binding_of::Class, index);                                                    \
     }
