@@ -5,6 +5,7 @@
 #include "platform/slot.h"
 
 class QString;
+struct IJSEventManager;
 struct IJSExtentionObject;
 struct IJSMemberGate;
 struct IJSPropertyList;
@@ -61,6 +62,7 @@ struct IJSExtentionRegistry : Interface<IJSExtentionRegistry> {
 struct IJSApiRuntime : Interface<IJSApiRuntime> {
     static constexpr Slot<0, IJSValueFacility*()> ValueFacility{};
     static constexpr Slot<9, IJSTypeIdRegistry*()> TypeIdRegistry{};
+    static constexpr Slot<12, IJSEventManager*()> EventManager{};
     static constexpr Slot<13, IJSStoreDirectory*()> StoreDirectory{};
     static constexpr Slot<16, IJSExtentionRegistry*()> ExtensionRegistry{};
     static constexpr Slot<31, IJSMemberGate*()> MemberGate{};

@@ -113,6 +113,8 @@ struct IWebExtension : Interface<IWebExtension, IUnknown> {
 };
 
 struct IWebShape : Interface<IWebShape, IUnknown> {
+    static constexpr IID kIid = Guid("000C031C-FFFF-0000-C000-000000000046");
+
     static constexpr Slot<24, void()> Delete{};
     static constexpr Slot<34, void(bool)> Select{};
     static constexpr Slot<37, void(bool)> PrepareDrag{};

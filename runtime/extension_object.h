@@ -58,7 +58,7 @@ private:
 
 // An extension object that forwards to the statics of a binding class.
 template <class Class>
-class NJCStaticExtendJsObj final : public NJCExtentionObjBase {
+class NJCStaticExtendJsObj : public NJCExtentionObjBase {
 public:
     static HRESULT CreateInstance(NJSVariant& result, JSApiObject* resultType, int64_t coreValue) {
         return WrapExtensionObject(MakeCounted<NJCStaticExtendJsObj>(), result, coreValue, resultType);
