@@ -1,0 +1,114 @@
+// Scripts' values as the library takes them.
+#include <cmath>
+#include <limits>
+
+#include "runtime/json_value.h"
+#include "standin/array_elements.h"
+#include "standin/host/bridge.h"
+#include "standin/host/script_function.h"
+
+namespace standin {
+namespace {
+
+// Ends an object that contains itself.
+constexpr int kDeepestNesting = 32;
+// A script's array may be far longer than what it holds.
+constexpr uint64_t kMostElements = uint64_t{1} << 24;
+
+NJSVariant NumberValue(double number) {
+    const bool isInteger = std::abs(number) <= std::numeric_limits<int32_t>::max() && number == std::trunc(number) &&
+                           !(number == 0 && std::signbit(number));
+    return isInteger ? NJSVariant().SetInt32(static_cast<int32_t>(number)) : NJSVariant().SetDouble(number);
+}
+
+}  // namespace
+
+// Undefined and null stay as they are: the library takes them for an argument that is left out.
+NJSVariant Bridge::ArgumentFromScript(JSValueRef value, VARTYPE kind) {
+    NJSVariant argument = FromScript(value);
+    if (IsLeftOut(argument) || argument.vt == kind) return argument;
+    if (kObjectKinds.Contains(kind)) {
+        Require(kObjectKinds.Contains(argument.vt), DISP_E_TYPEMISMATCH);
+    } else if (kind == VT_BSTR || (kind > VT_NULL && kScalarKinds.Contains(kind))) {
+        Require(IsAutomationKind(argument.vt), DISP_E_TYPEMISMATCH);
+        Check(argument.ChangeType(kind));
+    }
+    return argument;
+}
+
+NJSVariant Bridge::FromScript(JSValueRef value, int depth) {
+    switch (JSValueGetType(engine_.Context(), value)) {
+        case kJSTypeUndefined:
+            return {};
+        case kJSTypeNull:
+            return NJSVariant().SetInt32As(0, VT_NULL);
+        case kJSTypeBoolean:
+            return NJSVariant().SetBool(JSValueToBoolean(engine_.Context(), value));
+        case kJSTypeNumber:
+            return NumberValue(engine_.ToNumber(value));
+        case kJSTypeString:
+            return NJSVariant().SetString(WideView(engine_.ToText(value)));
+        case kJSTypeObject:
+            return ObjectFromScript(const_cast<JSObjectRef>(value), depth + 1);
+        default:
+            throw Refusal{DISP_E_TYPEMISMATCH};
+    }
+}
+
+NJSVariant Bridge::ObjectFromScript(JSObjectRef object, int depth) {
+    if (const auto* wrapped = ScriptEngine::DataOf<ScriptObject>(object)) return wrapped->value;
+    Require(depth <= kDeepestNesting, DISP_E_TYPEMISMATCH);
+    if (JSValueIsArray(engine_.Context(), object)) return ArrayFromScript(object, depth);
+    if (JSValueIsDate(engine_.Context(), object)) {
+        const double days = engine_.ToNumber(CallHelper("toDays", {object}));
+        Require(!std::isnan(days), DISP_E_TYPEMISMATCH);
+        return NJSVariant().SetDouble(days, VT_DATE);
+    }
+    if (JSObjectIsFunction(engine_.Context(), object)) {
+        return NJSVariant().SetObject(MakeCounted<ScriptFunction>(engine_, object), VT_UNKNOWN);
+    }
+    return RecordFromScript(object, depth);
+}
+
+// An array of nothing but arrays has two dimensions, rows first, and its short rows end in empty values.
+NJSVariant Bridge::ArrayFromScript(JSObjectRef array, int depth) {
+    const uint32_t rows = LengthOf(array);
+    bool hasRows = rows > 0;
+    uint32_t columns = 0;
+    for (uint32_t row = 0; hasRows && row < rows; ++row) {
+        const JSValueRef element = engine_.Get(array, row);
+        hasRows = JSValueIsArray(engine_.Context(), element);
+        if (hasRows) columns = std::max(columns, LengthOf(element));
+    }
+    if (!hasRows) columns = 1;
+    Require(uint64_t{rows} * columns <= kMostElements, E_OUTOFMEMORY);
+
+    nwf::NComVariant converted = hasRows ? MakeVariantArray({{rows, 0}, {columns, 0}}) : MakeVariantArray({{rows, 0}});
+    for (uint32_t row = 0; row < rows; ++row) {
+        const JSValueRef line = engine_.Get(array, row);
+        for (uint32_t column = 0; column < columns; ++column) {
+            const NJSVariant element = FromScript(hasRows ? engine_.Get(engine_.ToObject(line), column) : line, depth);
+            const int32_t indexes[] = {static_cast<int32_t>(row), static_cast<int32_t>(column)};
+            Check(SafeArrayPutElement(converted.parray, indexes, static_cast<const VARIANT*>(&element)));
+        }
+    }
+    NJSVariant result;
+    Check(result.AttachVariant(converted));
+    return result;
+}
+
+NJSVariant Bridge::RecordFromScript(JSObjectRef object, int depth) {
+    ComPtr<IJSONValue> record = CreateJSONValue();
+    const JSObjectRef keys = engine_.ToObject(CallHelper("keys", {object}));
+    for (uint32_t i = 0, count = LengthOf(keys); i < count; ++i) {
+        const QString key = engine_.ToText(engine_.Get(keys, i));
+        Check(record->SetValue(key, FromScript(engine_.Get(object, key), depth)));
+    }
+    return NJSVariant().SetObject(std::move(record), VT_UNKNOWN);
+}
+
+uint32_t Bridge::LengthOf(JSValueRef array) {
+    return static_cast<uint32_t>(engine_.ToNumber(engine_.Get(engine_.ToObject(array), "length")));
+}
+
+}  // namespace standin

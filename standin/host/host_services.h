@@ -1,0 +1,41 @@
+// The host as the library sees it: IJSApiHost and the services behind it. One that is not modelled is absent.
+#pragma once
+
+#include "runtime/extension_object.h"
+#include "standin/application/application.h"
+
+namespace standin {
+
+class HostServices final : public NJCNQ_RefCountWarp<Destroyable<IUnknown>> {
+public:
+    explicit HostServices(Application& application);
+
+    IJSApiHost* Host() { return host_.As<IJSApiHost>(); }
+    HRESULT QueryInterface(const IID& iid, void** object) override;
+
+private:
+    using Table = VirtualTable<HostServices>;
+    static const Table& HostTable();
+    static const Table& HostAppTable();
+    static const Table& RuntimeTable();
+    static const Table& TypeIdRegistryTable();
+    static const Table& ExtensionRegistryTable();
+
+    IUnknown* ApplicationObject() { return application_.Dispatch(); }
+    IJSHostApp* HostApp() { return hostApp_.As<IJSHostApp>(); }
+    IJSApiRuntime* Runtime() { return runtime_.As<IJSApiRuntime>(); }
+    IJSTypeIdRegistry* TypeIdRegistry() { return typeIdRegistry_.As<IJSTypeIdRegistry>(); }
+    IJSExtentionRegistry* ExtensionRegistry() { return extensionRegistry_.As<IJSExtentionRegistry>(); }
+
+    JSApiTypeId NewTypeId(intptr_t reserved);
+    void WrapObject(IJSExtentionObject* object, NJSVariant* result, int64_t coreValue, JSApiObject* type);
+
+    Application& application_;
+    Facet host_ = HostTable().FacetOf(this);
+    Facet hostApp_ = HostAppTable().FacetOf(this);
+    Facet runtime_ = RuntimeTable().FacetOf(this);
+    Facet typeIdRegistry_ = TypeIdRegistryTable().FacetOf(this);
+    Facet extensionRegistry_ = ExtensionRegistryTable().FacetOf(this);
+};
+
+}  // namespace standin

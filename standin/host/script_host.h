@@ -1,0 +1,55 @@
+// The stand-in host: sets the library up over the stand-in application and runs scripts against it.
+#pragma once
+
+#include <iostream>
+
+#include "standin/host/bridge.h"
+#include "standin/host/host_services.h"
+#include "standin/host/library.h"
+
+namespace standin {
+
+// Scripts run as this add-in.
+inline constexpr JSContextEnv kAddInContext{1, 0};
+
+// The library serves one host at a time.
+class ScriptHost {
+public:
+    // console.log writes to `output`; uncaught errors go to `errors`.
+    explicit ScriptHost(LibraryEntry library, std::ostream& output = std::cout, std::ostream& errors = std::cerr);
+
+    // Runs a script and the promise jobs that it starts. False after an error that nothing caught.
+    bool Run(const QString& source, const QString& fileName);
+    // Prints a value that a script threw.
+    void Report(JSValueRef thrown);
+
+    // Makes a global of an object that needs no reference.
+    void RegisterObject(const QString& name, JSApiRegistrar registrar, void* object);
+
+    ScriptEngine& Engine() { return engine_; }
+    Bridge& Values() { return bridge_; }
+    INJSHostAppService& Service() { return *service_; }
+    Application& TheApplication() { return *application_.Get(); }
+
+private:
+    struct Detacher {
+        void operator()(INJSHostAppService* service) const { service->Detach(); }
+    };
+
+    void DefineConsole(std::ostream& output);
+    void DefineApplication();
+    void DefineRootObjects();
+
+    // In this order: script objects are released while the library still has its host, and the application goes last.
+    ComPtr<Application> application_ = MakeCounted<Application>();
+    ComPtr<HostServices> services_ = MakeCounted<HostServices>(TheApplication());
+    std::unique_ptr<INJSHostAppService, Detacher> service_;
+    ScriptEngine engine_;
+    Bridge bridge_;
+
+    std::ostream& errors_;
+    QString fileName_;
+    bool hasFailed_ = false;
+};
+
+}  // namespace standin
