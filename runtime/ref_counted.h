@@ -8,6 +8,14 @@
 // Bit 0 of a deleting destructor's flags: free the object's memory too.
 inline constexpr uint32_t kFreeMemory = 1;
 
+// What a deleting destructor does. Its caller expects the address back even when that has been freed.
+template <class Object>
+void* DestroyObject(Object* object, uint32_t flags) {
+    const auto address = reinterpret_cast<uintptr_t>(object);
+    (flags & kFreeMemory) != 0 ? delete object : object->~Object();
+    return reinterpret_cast<void*>(address);
+}
+
 // The interface declares `Destroy`, its deleting destructor, wherever its table has it. An object starts with one
 // reference.
 template <class Interface>
@@ -23,18 +31,15 @@ public:
         if (left == 0) Destroy(kFreeMemory);
         return left;
     }
-    void* Destroy(uint32_t flags) override {
-        // The caller expects the address back even when it has been freed.
-        const auto address = reinterpret_cast<uintptr_t>(this);
-        (flags & kFreeMemory) != 0 ? delete this : this->~NJCNQ_RefCountWarp();
-        return reinterpret_cast<void*>(address);
-    }
+    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
 
 protected:
     // Its two slots come after the interface's entries.
     virtual ~NJCNQ_RefCountWarp() = default;
 
 private:
+    friend void* DestroyObject<>(NJCNQ_RefCountWarp* object, uint32_t flags);
+
     std::atomic<uint32_t> references_ = 1;
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "extended/webshape/web_data.h"
+#include "extended/webshape/web_shape.h"
 #include "runtime/host_access.h"
 #include "runtime/type_registry.h"
 
@@ -100,11 +102,11 @@ int32_t NJsApiHostAppService::GetHint(JSApiTypeId id, JSApiHint* hint) {
 }
 
 JSApiCreator NJsApiHostAppService::GetWebShapeCreator() {
-    return nullptr;
+    return &NJCStaticExtendJsObj<JSWebShape>::CreateInstance;
 }
 
 JSApiCreator NJsApiHostAppService::GetWEDataRangeCreator() {
-    return nullptr;
+    return &NJCStaticExtendJsObj<JSWEDataRange>::CreateInstance;
 }
 
 // The Application object
