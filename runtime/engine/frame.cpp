@@ -9,8 +9,9 @@ namespace {
 enum class Operation { Get, Set, Execute };
 
 bool Serves(const Member& member, Operation operation) {
-    if (member.kind == MemberKind::Method) return operation == Operation::Execute && member.handlers[kRead];
-    return operation != Operation::Execute && member.handlers[operation == Operation::Get ? kRead : kWrite];
+    // Only a method is executed, and only a property is read or written.
+    return (member.kind == MemberKind::Method) == (operation == Operation::Execute) &&
+           member.Serves(operation == Operation::Set ? kWrite : kRead);
 }
 
 const Member* FindOwn(const Binding& binding, Operation operation, int index) {
@@ -23,7 +24,7 @@ const Member* FindOwn(const Binding& binding, Operation operation, int index) {
 // A method that can write is a get-or-put member: it writes when its last argument is there, even an undefined one.
 Direction DirectionOf(const Member& member, Operation operation, const JSApiArguments& arguments) {
     if (operation != Operation::Execute) return operation == Operation::Get ? kRead : kWrite;
-    return member.handlers[kWrite] && arguments.count >= member.inputCount ? kWrite : kRead;
+    return member.Serves(kWrite) && arguments.count >= member.inputCount ? kWrite : kRead;
 }
 
 // Script values on the stack, made only as they are needed.
@@ -47,11 +48,14 @@ private:
     size_t count_ = 0;
 };
 
-HRESULT Prepare(const Parameter& parameter, const NJSVariant& argument, NJSVariant& temporary) {
+HRESULT Prepare(const MemberCall& call, size_t position, NJSVariant& temporary) {
+    const Parameter& parameter = call.ParameterAt(position);
+    const NJSVariant& argument = call.arguments.items[position];
     if (parameter.mayBeLeftOut && IsLeftOut(argument)) return S_OK;
-    if (parameter.queriedFor && kObjectKinds.Contains(argument.vt)) {
+    if (parameter.queriedFor != kNoLink && kObjectKinds.Contains(argument.vt)) {
         // A refused query passes null, and the application decides.
-        temporary.SetObject(Query<IUnknown>(argument.punkVal, *parameter.queriedFor), VT_UNKNOWN);
+        temporary.SetObject(Query<IUnknown>(argument.punkVal, *call.LinkAt(parameter.queriedFor).interfaceId),
+                            VT_UNKNOWN);
         return S_OK;
     }
     if (parameter.passedAsItIs.Contains(argument.vt) && argument.vt == VT_BSTR) {
@@ -65,7 +69,7 @@ HRESULT Prepare(const Parameter& parameter, const NJSVariant& argument, NJSVaria
 [[gnu::noinline]] HRESULT RunOnTemporaries(MemberCall& call, Handler handler, size_t count) {
     Temporaries temporaries;
     for (size_t i = 0; i < count; ++i) {
-        const HRESULT status = Prepare(call.member->parameters[i], call.arguments.items[i], temporaries.Add());
+        const HRESULT status = Prepare(call, i, temporaries.Add());
         if (Failed(status)) return status;
     }
     MemberCall prepared = call;
@@ -73,17 +77,21 @@ HRESULT Prepare(const Parameter& parameter, const NJSVariant& argument, NJSVaria
     return handler(prepared);
 }
 
-[[gnu::always_inline]] inline HRESULT Run(MemberCall& call, const Member& member, Operation operation) {
+[[gnu::always_inline]] inline HRESULT Run(MemberCall& call, const Binding& binding, const Member& member,
+                                          Operation operation) {
+    call.binding = &binding;
     call.member = &member;
-    const Handler handler = member.handlers[DirectionOf(member, operation, call.arguments)];
+    const Handler handler =
+        binding.LinkOf(member, member.handlers[DirectionOf(member, operation, call.arguments)]).handler;
     if (operation == Operation::Get) return handler(call);
 
-    if (call.arguments.count < member.requiredCount) [[unlikely]] {
+    const uint64_t given = operation == Operation::Set ? 1 : call.arguments.count;
+    if (operation == Operation::Execute && given < member.requiredCount) [[unlikely]] {
         return DISP_E_BADPARAMCOUNT;
     }
-    const size_t count = std::min<uint64_t>(call.arguments.count, member.checkedCount);
+    const size_t count = std::min<uint64_t>(given, member.checkedCount);
     for (size_t i = 0; i < count; ++i) {
-        if (!member.parameters[i].passedAsItIs.Contains(call.arguments.items[i].vt)) [[unlikely]] {
+        if (!binding.ParametersOf(member)[i].passedAsItIs.Contains(call.arguments.items[i].vt)) [[unlikely]] {
             return RunOnTemporaries(call, handler, count);
         }
     }
@@ -102,7 +110,7 @@ bool HasMemberFor(const Binding* binding, Operation operation) {
         if (binding->nullObject == NullObject::Refuse) return call.RefuseNullObject();
         if (const Member* member = FindOwn(*binding, operation, index)) {
             const bool isBody = member->entries[DirectionOf(*member, operation, call.arguments)] == kNoEntry;
-            return isBody ? Run(call, *member, operation) : call.RefuseNullObject();
+            return isBody ? Run(call, *binding, *member, operation) : call.RefuseNullObject();
         }
     }
     return NullMemberOperation();
@@ -115,7 +123,7 @@ bool HasMemberFor(const Binding* binding, Operation operation) {
     }
     do {
         if (const Member* member = FindOwn(*binding, operation, index)) [[likely]] {
-            return Run(call, *member, operation);
+            return Run(call, *binding, *member, operation);
         }
     } while ((binding = binding->base));
     // Hosts rely on an index that nobody serves being no error.

@@ -29,13 +29,27 @@ struct Declared {
     uint16_t typeId = 0;
 };
 
+// The loader must write to every page that holds an address, and for tables of this size that would be most of the
+// time it takes to load the library. So members and parameters hold no addresses: those lie together in an array of
+// links, and are referred to by their number among the member's own.
+union Link {
+    const char16_t* text = nullptr;
+    Handler handler;
+    const JSApiTypeResolver* slot;
+    const IID* interfaceId;
+    Condition condition;
+};
+
+using LinkNumber = uint8_t;
+inline constexpr LinkNumber kNoLink = 0xFF;
+
 // An input or an out value.
 struct Parameter {
-    const char16_t* name = nullptr;
-    const IID* queriedFor = nullptr;
-    KindSet passedAsItIs;  // any other kind of argument needs a temporary
-    int32_t fallback = 0;  // for a number or a boolean that is left out
+    KindSet passedAsItIs = {};  // any other kind of argument needs a temporary
+    int32_t fallback = 0;       // for a number or a boolean that is left out
     Declared declared;
+    LinkNumber name = kNoLink;
+    LinkNumber queriedFor = kNoLink;
     uint8_t kind = VT_EMPTY;   // what the entry takes
     uint8_t optionalWord = 0;  // what the host is told
     bool mayBeLeftOut = false;
@@ -45,11 +59,14 @@ struct Parameter {
 enum class Registration : uint8_t { Simple, Described, Replacing };
 
 struct Member {
-    Handler handlers[2] = {};
-    const Parameter* parameters = nullptr;          // the inputs in the script's order, then the out values
-    const JSApiTypeResolver* resultSlot = nullptr;  // null types an object at run time
+    MemberKind kind = MemberKind::Method;
+    uint16_t firstLink = 0;
+    uint16_t firstParameter = 0;  // the inputs in the script's order, then the out values
+
     uint16_t entries[2] = {kNoEntry, kNoEntry};
-    uint8_t resultKind = VT_EMPTY;  // what the result is stored as; VT_EMPTY when the entry has no output
+    LinkNumber handlers[2] = {kNoLink, kNoLink};
+    LinkNumber resultSlot = kNoLink;  // without one, an object is typed at run time
+    uint8_t resultKind = VT_EMPTY;    // what the result is stored as; VT_EMPTY when the entry has no output
     uint8_t requiredCount = 0;
     uint8_t checkedCount = 0;
     uint8_t inputCount = 0;
@@ -57,13 +74,15 @@ struct Member {
     uint8_t localePlace = kNoPlace;
     bool keepsSuccessCode = false;
 
-    Registration registration = Registration::Simple;
-    MemberKind kind = MemberKind::Method;
-    uint32_t flags = 0;
     Declared declaredResult;
-    const char16_t* name = nullptr;
-    const char16_t* resultTypeName = nullptr;
-    Condition condition = nullptr;
+    uint8_t flags = 0;
+    Registration registration = Registration::Simple;
+    bool tellsEmptyResult = false;
+    LinkNumber name = kNoLink;
+    LinkNumber resultTypeName = kNoLink;
+    LinkNumber condition = kNoLink;
+
+    constexpr bool Serves(Direction direction) const { return handlers[direction] != kNoLink; }
 };
 
 // What a call on a null object answers.
@@ -75,10 +94,17 @@ enum class NullObject : uint8_t {
 
 struct Binding {
     std::span<const Member> members;  // by index, from firstIndex on
+    const Parameter* parameters;
+    const Link* links;
     std::span<const uint16_t> registrationOrder;
     uint32_t firstIndex;
     NullObject nullObject;
     const Binding* base;
+
+    const Link& LinkOf(const Member& member, LinkNumber number) const { return links[member.firstLink + number]; }
+    std::span<const Parameter> ParametersOf(const Member& member) const {
+        return {parameters + member.firstParameter, size_t{member.inputCount} + member.outCount};
+    }
 };
 
 // The types in which values cross the application's interfaces. An object crosses as IUnknown*.
@@ -123,7 +149,11 @@ struct MemberCall {
     NJSVariant* result;
     JSApiObject* resultType;
     NJSVariant& error;
+    const engine::Binding* binding = nullptr;
     const engine::Member* member = nullptr;
+
+    const engine::Link& LinkAt(engine::LinkNumber number) const { return binding->LinkOf(*member, number); }
+    const engine::Parameter& ParameterAt(size_t position) const { return binding->ParametersOf(*member)[position]; }
 
     template <class Interface = IUnknown>
     Interface* Self() const {
@@ -134,7 +164,7 @@ struct MemberCall {
     // checked: its body reads `arguments` itself.
     template <engine::Wire T>
     engine::Passed<T> Argument(size_t position) const {
-        const engine::Parameter& parameter = member->parameters[position];
+        const engine::Parameter& parameter = ParameterAt(position);
         if (parameter.mayBeLeftOut && !arguments.Supplied(position)) return engine::FallbackOf<T>(parameter);
         return engine::PayloadOf<T>(arguments.items[position]);
     }
@@ -154,8 +184,8 @@ struct MemberCall {
 
 private:
     void TypeResult(IUnknown* value) const {
-        if (member->resultSlot) {
-            Resolve(*member->resultSlot, flag, resultType);
+        if (member->resultSlot != engine::kNoLink) {
+            Resolve(*LinkAt(member->resultSlot).slot, flag, resultType);
         } else {
             JSApiGetFunctionIDispatch(flag, value, resultType);
         }

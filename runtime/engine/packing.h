@@ -40,6 +40,7 @@ struct TableSize {
     uint32_t firstIndex = 0;
     size_t members = 0;
     size_t parameters = 0;
+    size_t links = 0;
 };
 
 consteval TableSize Measure(std::span<const Row> rows) {
@@ -47,12 +48,15 @@ consteval TableSize Measure(std::span<const Row> rows) {
     uint32_t first = rows[0].index;
     uint32_t last = first;
     size_t parameters = 0;
+    size_t links = 0;
     for (const Row& row : rows) {
         first = std::min<uint32_t>(first, row.index);
         last = std::max<uint32_t>(last, row.index);
         parameters += ParameterCount(row);
+        links += row.linkCount;
     }
-    return {first, last - first + 1, parameters};
+    if (links > UINT16_MAX) throw "Member::firstLink is too narrow";
+    return {first, last - first + 1, parameters, links};
 }
 
 // Classes that are defined from the same rows share these arrays.
@@ -69,16 +73,27 @@ struct Packed {
         return parameters;
     }();
 
-    static constexpr auto kMembers = [] {
-        std::array<Member, kSize.members> members{};
-        std::array<bool, kSize.members> isTaken{};
+    static constexpr auto kLinks = [] {
+        std::array<Link, kSize.links> links{};
         size_t next = 0;
         for (const Row& row : Rows) {
-            const size_t position = row.index - kSize.firstIndex;
-            if (std::exchange(isTaken[position], true)) throw "two rows have one index";
-            members[position] = row.member;
-            if (ParameterCount(row) != 0) members[position].parameters = &kParameters[next];
-            next += ParameterCount(row);
+            for (size_t i = 0; i < row.linkCount; ++i) links[next++] = row.links[i];
+        }
+        return links;
+    }();
+
+    static constexpr auto kMembers = [] {
+        std::array<Member, kSize.members> members{};
+        uint16_t nextParameter = 0;
+        uint16_t nextLink = 0;
+        for (const Row& row : Rows) {
+            Member& member = members[row.index - kSize.firstIndex];
+            if (member.name != kNoLink) throw "two rows have one index";
+            member = row.member;
+            member.firstParameter = nextParameter;
+            member.firstLink = nextLink;
+            nextParameter += ParameterCount(row);
+            nextLink += row.linkCount;
         }
         return members;
     }();
@@ -97,7 +112,8 @@ consteval Binding Pack(BindingOptions options, bool isDerived) {
         if (!IndexesCountUp(Rows) || (!isDerived && Table::kSize.firstIndex != 0)) throw "the indexes skip";
         if (!EntriesAreDistinct(Rows)) throw "an entry serves two members";
     }
-    return {Table::kMembers, Table::kOrder, Table::kSize.firstIndex, options.nullObject, options.base};
+    return {Table::kMembers,         Table::kParameters.data(), Table::kLinks.data(), Table::kOrder,
+            Table::kSize.firstIndex, options.nullObject,        options.base};
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // A row of a member table while it is being compiled, and the items that it is built from. None of this reaches the
-// library: packing.h keeps only the Member and its Parameters.
+// library: packing.h keeps only the Member, its Parameters and its Links.
 #pragma once
 
 #include <algorithm>
@@ -25,16 +25,41 @@ struct Route {
     Target write = {};
 };
 
+// A parameter with the addresses that become its links.
+struct NamedParameter {
+    Parameter parameter;
+    const char16_t* name;
+    std::optional<const IID*> queriedFor = {};
+};
+
 struct Row {
     uint16_t index = 0;
     Member member;
     std::array<Parameter, kMaxParameters> parameters;
+    std::array<Link, kMaxParameters + 8> links;
+    uint8_t linkCount = 0;
     uint8_t placeCount = 0;
 
+private:
+    template <class Field>
+    constexpr Row With(Field Member::*field, std::type_identity_t<Field> value) const {
+        Row changed = *this;
+        changed.member.*field = value;
+        return changed;
+    }
+
+public:
     // What the host is told beside the member; it is the host's to interpret.
-    consteval Row Flags(uint32_t flags) const { return With(&Member::flags, flags); }
+    consteval Row Flags(uint32_t flags) const {
+        if (flags > UINT8_MAX) throw "Member::flags is too narrow";
+        return With(&Member::flags, static_cast<uint8_t>(flags));
+    }
     // The member is registered only for callers that meet the condition, but served to all.
-    consteval Row When(Condition condition) const { return With(&Member::condition, condition); }
+    consteval Row When(Condition condition) const {
+        Row changed = *this;
+        changed.member.condition = changed.AddLink({.condition = condition});
+        return changed;
+    }
     // The member goes through AddProperty although it has nothing to describe, or through AddOrReplaceProperty.
     consteval Row Described() const { return With(&Member::registration, Registration::Described); }
     consteval Row Replacing() const { return With(&Member::registration, Registration::Replacing); }
@@ -47,43 +72,53 @@ struct Row {
     }
     // A read-write property registers its type as its result too.
     consteval Row RegisteringResult() const { return With(&Member::declaredResult, parameters[0].declared); }
+    // The host is told VT_EMPTY as the result, where it is otherwise told nothing.
+    consteval Row RegisteringEmptyResult() const { return Described().With(&Member::tellsEmptyResult, true); }
+
+    // The rest is for the items that build a row.
+
+    constexpr LinkNumber AddLink(Link link) {
+        links[linkCount] = link;
+        return linkCount++;
+    }
 
     // Inputs are kept before out values, whatever their order in the call.
-    constexpr void AddInput(Parameter input) {
+    constexpr void AddInput(const NamedParameter& input) {
         const auto end = parameters.begin() + member.inputCount + member.outCount;
         std::copy_backward(end - member.outCount, end, end + 1);
-        Place(parameters[member.inputCount++] = input);
+        parameters[member.inputCount++] = Place(input);
         member.checkedCount = member.inputCount;
-        if (!input.mayBeLeftOut && input.optionalWord == 0) member.requiredCount = member.inputCount;
+        if (!input.parameter.mayBeLeftOut && input.parameter.optionalWord == 0)
+            member.requiredCount = member.inputCount;
     }
-    constexpr void AddOutValue(Parameter out) { Place(parameters[member.inputCount + member.outCount++] = out); }
+    constexpr void AddOutValue(const NamedParameter& out) {
+        parameters[member.inputCount + member.outCount++] = Place(out);
+    }
     constexpr void AddLocale() { member.localePlace = placeCount++; }
 
     template <Wire T>
     constexpr void SetResult(const Type<T>& type) {
         member.resultKind = static_cast<uint8_t>(type.kind);
-        member.resultSlot = type.slot;
-        member.resultTypeName = type.typeName;
+        if (type.slot) member.resultSlot = AddLink({.slot = *type.slot});
+        if (type.typeName) member.resultTypeName = AddLink({.text = *type.typeName});
         member.declaredResult = type.declared;
         if (type.declared.kind != VT_EMPTY) member.registration = Registration::Described;
     }
 
     constexpr void Serve(Direction direction, Target target, Handler thunk) {
+        if (!target.isServed) return;
         member.entries[direction] = target.entry;
-        member.handlers[direction] = target.entry != kNoEntry ? thunk : target.body;
+        member.handlers[direction] = AddLink({.handler = target.entry != kNoEntry ? thunk : target.body});
     }
 
 private:
-    constexpr void Place(Parameter& parameter) {
+    constexpr Parameter Place(const NamedParameter& named) {
+        Parameter parameter = named.parameter;
         parameter.place = placeCount++;
+        parameter.name = AddLink({.text = named.name});
+        if (named.queriedFor) parameter.queriedFor = AddLink({.interfaceId = *named.queriedFor});
         if (parameter.declared.kind != VT_EMPTY) member.registration = Registration::Described;
-    }
-
-    template <class Field>
-    constexpr Row With(Field Member::*field, std::type_identity_t<Field> value) const {
-        Row changed = *this;
-        changed.member.*field = value;
-        return changed;
+        return parameter;
     }
 };
 
@@ -100,7 +135,7 @@ template <class... Items>
 using PlacesOf = decltype((PlaceList<>{} + ... + typename Items::Places{}));
 
 template <Wire T>
-constexpr Parameter InputOf(const char16_t* name, const Type<T>& type, bool mayBeLeftOut, int32_t fallback = 0) {
+constexpr NamedParameter InputOf(const char16_t* name, const Type<T>& type, bool mayBeLeftOut, int32_t fallback = 0) {
     if (type.lacksInterfaceId) throw "an object argument needs its class's id in interface_ids.h, or Unqueried()";
     KindSet ready;
     if constexpr (std::same_as<T, VARIANT>) {
@@ -108,18 +143,17 @@ constexpr Parameter InputOf(const char16_t* name, const Type<T>& type, bool mayB
     } else if constexpr (std::same_as<T, int32_t>) {
         ready = KindSet{VT_I4, VT_INT};
     } else if constexpr (std::same_as<T, IUnknown*>) {
-        ready = type.isQueried ? KindSet{} : kObjectKinds;
+        ready = type.interfaceId ? KindSet{} : kObjectKinds;
     } else {
         ready = KindSet{type.kind};
     }
-    return {.name = name,
-            .queriedFor = type.interfaceId,
-            .passedAsItIs = mayBeLeftOut ? ready | KindSet{VT_EMPTY, VT_NULL} : ready,
-            .fallback = fallback,
-            .declared = type.declared,
-            .kind = static_cast<uint8_t>(type.kind),
-            .optionalWord = mayBeLeftOut,
-            .mayBeLeftOut = mayBeLeftOut};
+    const Parameter parameter{.passedAsItIs = mayBeLeftOut ? ready | KindSet{VT_EMPTY, VT_NULL} : ready,
+                              .fallback = fallback,
+                              .declared = type.declared,
+                              .kind = static_cast<uint8_t>(type.kind),
+                              .optionalWord = mayBeLeftOut,
+                              .mayBeLeftOut = mayBeLeftOut};
+    return {parameter, name, type.interfaceId};
 }
 
 // An item adds itself to a row and names the places that it takes in the call.
@@ -127,15 +161,15 @@ constexpr Parameter InputOf(const char16_t* name, const Type<T>& type, bool mayB
 template <class Place>
 struct InputItem {
     using Places = PlaceList<Place>;
-    Parameter parameter;
+    NamedParameter input;
 
     // The host is told this in place of 0 for required and 1 for optional.
     consteval InputItem OptionalWord(uint8_t word) const {
         InputItem changed = *this;
-        changed.parameter.optionalWord = word;
+        changed.input.parameter.optionalWord = word;
         return changed;
     }
-    constexpr void AddTo(Row& row) const { row.AddInput(parameter); }
+    constexpr void AddTo(Row& row) const { row.AddInput(input); }
 };
 
 inline constexpr const char16_t* kNumberedNames[] = {
@@ -149,13 +183,11 @@ PlaceList<std::enable_if_t<I == I, Place>...> Repeat(std::index_sequence<I...>);
 template <class Place, size_t First, size_t Last>
 struct NumberedItems {
     using Places = decltype(Repeat<Place>(std::make_index_sequence<Last - First + 1>{}));
-    Parameter parameter;
+    NamedParameter input;
 
     constexpr void AddTo(Row& row) const {
         for (size_t number = First; number <= Last; ++number) {
-            Parameter numbered = parameter;
-            numbered.name = kNumberedNames[number - 1];
-            row.AddInput(numbered);
+            row.AddInput({input.parameter, kNumberedNames[number - 1], input.queriedFor});
         }
     }
 };
@@ -173,8 +205,7 @@ struct OutItem {
     Type<T> type;
 
     constexpr void AddTo(Row& row) const {
-        row.AddOutValue(
-            {.name = name, .passedAsItIs = {}, .declared = type.declared, .kind = static_cast<uint8_t>(type.kind)});
+        row.AddOutValue({{.declared = type.declared, .kind = static_cast<uint8_t>(type.kind)}, name});
     }
 };
 
@@ -196,9 +227,9 @@ struct ValueItem {
     Type<T> type;
 
     constexpr void AddTo(Row& row) const {
-        Parameter input = InputOf(name, type, false);
+        NamedParameter input = InputOf(name, type, false);
         // A get-or-put method is read by leaving its value out.
-        input.optionalWord = row.member.kind == MemberKind::Method;
+        input.parameter.optionalWord = row.member.kind == MemberKind::Method;
         row.AddInput(input);
         row.SetResult(type);
         row.member.declaredResult = {};
@@ -207,8 +238,8 @@ struct ValueItem {
 
 template <class... Items>
 constexpr Row MakeRow(int index, const char16_t* name, MemberKind kind, const Items&... items) {
-    Row row{.index = static_cast<uint16_t>(index), .member = {}, .parameters = {}};
-    row.member.name = name;
+    Row row{.index = static_cast<uint16_t>(index), .member = {}, .parameters = {}, .links = {}};
+    row.member.name = row.AddLink({.text = name});
     row.member.kind = kind;
     (items.AddTo(row), ...);
     return row;

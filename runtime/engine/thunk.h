@@ -43,7 +43,7 @@ struct OptionalPlace {
 
     OptionalPlace(const MemberCall& call, size_t position)
         : value(call.arguments.Supplied(position) ? PayloadOf<T>(call.arguments.items[position])
-                                                  : FallbackOf<T>(call.member->parameters[position])) {}
+                                                  : FallbackOf<T>(call.ParameterAt(position))) {}
     Passed<T> Pass() const { return value; }
 
     Passed<T> value;
@@ -56,7 +56,7 @@ struct VariantOrIntegerPlace {
 
     VariantOrIntegerPlace(const MemberCall& call, size_t position)
         : value(call.arguments.Supplied(position) ? PayloadOf<VARIANT>(call.arguments.items[position])
-                                                  : IntegerVariant(call.member->parameters[position].fallback)) {}
+                                                  : IntegerVariant(call.ParameterAt(position).fallback)) {}
     const VARIANT& Pass() const { return value; }
 
     VARIANT value;
@@ -156,7 +156,7 @@ private:
 
         if constexpr (kCount<Role::Out> != 0) {
             OutValues values;
-            (AddOutValue(values, *call.member, Positions, places), ...);
+            (AddOutValue(values, call, Positions, places), ...);
             values.MoveTo(*call.result);
         } else if constexpr (kCount<Role::Result> != 0) {
             if (const HRESULT stored = (ReturnIfResult(call, places) | ...); Failed(stored)) return stored;
@@ -171,12 +171,12 @@ private:
     }
 
     template <class Place>
-    static void AddOutValue(OutValues& values, const Member& member, [[maybe_unused]] size_t position, Place& place) {
+    static void AddOutValue(OutValues& values, const MemberCall& call, [[maybe_unused]] size_t position, Place& place) {
         if constexpr (Place::kRole == Role::Out || Place::kRole == Role::Result) {
             constexpr bool isResult = Place::kRole == Role::Result;
             NJSVariant value;
-            place.MoveTo(value, isResult ? member.resultKind : member.parameters[position].kind);
-            values.Add(isResult ? kResultKey : member.parameters[position].name, value);
+            place.MoveTo(value, isResult ? call.member->resultKind : call.ParameterAt(position).kind);
+            values.Add(isResult ? kResultKey : call.LinkAt(call.ParameterAt(position).name).text, value);
         }
     }
 };

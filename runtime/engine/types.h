@@ -1,6 +1,8 @@
 // The types that a row can give a parameter or a result.
 #pragma once
 
+#include <optional>
+
 #include "runtime/engine/member.h"
 #include "runtime/interface_ids.h"
 
@@ -16,12 +18,20 @@ template <Wire T>
 struct Type {
     VARTYPE kind;
     Declared declared{kind, 0};
-    const JSApiTypeResolver* slot = nullptr;
-    const IID* interfaceId = nullptr;
-    bool isQueried = false;
+    std::optional<const JSApiTypeResolver*> slot = {};
+    std::optional<const IID*> interfaceId = {};
     bool lacksInterfaceId = false;
-    const char16_t* typeName = nullptr;
+    std::optional<const char16_t*> typeName = {};
 
+private:
+    template <class Field>
+    constexpr Type With(Field Type::*field, std::type_identity_t<Field> value) const {
+        Type changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     // The host is told another type than the entry has, or none.
     consteval Type RegisteredAs(VARTYPE other, JSApiTypeId typeId = 0) const {
         return With(&Type::declared, Declared{other, static_cast<uint16_t>(typeId)});
@@ -31,26 +41,16 @@ struct Type {
     consteval Type Named(const char16_t* name) const { return With(&Type::typeName, name); }
 
     // An object argument is asked for this interface, or passed as the script holds it.
-    consteval Type QueriedFor(const IID& id) const {
-        return Unqueried().With(&Type::interfaceId, &id).With(&Type::isQueried, true);
-    }
+    consteval Type QueriedFor(const IID& id) const { return Unqueried().With(&Type::interfaceId, &id); }
     consteval Type Unqueried() const {
-        return With(&Type::interfaceId, nullptr).With(&Type::isQueried, false).With(&Type::lacksInterfaceId, false);
+        return With(&Type::interfaceId, std::nullopt).With(&Type::lacksInterfaceId, false);
     }
 
     // An object result is VT_UNKNOWN, not VT_DISPATCH.
     consteval Type StoredAsUnknown() const { return With(&Type::kind, VT_UNKNOWN); }
     // An object result is typed by its class code although a class is declared, or is not typed at all.
-    consteval Type TypedAtRunTime() const { return With(&Type::slot, nullptr); }
+    consteval Type TypedAtRunTime() const { return With(&Type::slot, std::nullopt); }
     consteval Type Untyped() const { return With(&Type::slot, &kEmptySlot); }
-
-private:
-    template <class Field>
-    constexpr Type With(Field Type::*field, std::type_identity_t<Field> value) const {
-        Type changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 template <class Class>
@@ -62,8 +62,10 @@ consteval Type<int32_t> EnumerationType() {
 template <class Class>
 consteval Type<IUnknown*> ObjectType() {
     static_assert(kIdentity<Class>.role != ClassRole::Enumeration, "this class is an enumeration");
-    Type<IUnknown*> type{VT_DISPATCH, {VT_UNKNOWN, kTypeId<Class>},   nullptr, &kInterfaceId<Class>,
-                         true,        kInterfaceId<Class> == IID_NULL};
+    Type<IUnknown*> type{.kind = VT_DISPATCH,
+                         .declared = {VT_UNKNOWN, kTypeId<Class>},
+                         .interfaceId = &kInterfaceId<Class>,
+                         .lacksInterfaceId = kInterfaceId<Class> == IID_NULL};
     if constexpr (kIdentity<Class>.role == ClassRole::ModelClass) {
         type.slot = &ResolverSlot(kTypeId<Class>);
     } else if constexpr (std::same_as<Class, NjShtRangeEx>) {

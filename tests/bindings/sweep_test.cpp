@@ -36,19 +36,20 @@ std::pair<const engine::Binding*, const Member*> Find(const engine::Binding* bin
 }
 
 bool HasValue(const Member& member) {
-    return member.kind == MemberKind::ReadWrite || member.handlers[engine::kWrite];
+    return member.kind == MemberKind::ReadWrite || member.Serves(engine::kWrite);
 }
 
 // Serves the one entry under test, whatever its signature: it reads the parameters as the member's row lays them out,
 // which the calling convention allows a variadic function to do.
 class Recorder {
 public:
-    Recorder(const Member& member, Direction direction, HRESULT answer)
-        : member_(member), direction_(direction), answer_(answer) {
+    Recorder(const engine::Binding& owner, const Member& member, Direction direction, HRESULT answer)
+        : owner_(owner), member_(member), direction_(direction), answer_(answer) {
         entries_.at(member.entries[direction]) = &Serve;
         model_.Answers(IDispatch::kIid);
         const size_t count = member.inputCount - (direction == engine::kRead && HasValue(member) ? 1 : 0);
-        for (size_t i = 0; i < count; ++i) arguments_.push_back(ArgumentFor(member.parameters[i], static_cast<int>(i)));
+        for (size_t i = 0; i < count; ++i)
+            arguments_.push_back(ArgumentFor(owner.ParametersOf(member)[i], static_cast<int>(i)));
     }
 
     const std::vector<NJSVariant>& Arguments() const { return arguments_; }
@@ -56,7 +57,8 @@ public:
 
 private:
     NJSVariant ArgumentFor(const Parameter& parameter, int position) {
-        if (parameter.queriedFor) model_.Answers(*parameter.queriedFor);
+        if (parameter.queriedFor != engine::kNoLink)
+            model_.Answers(*owner_.LinkOf(member_, parameter.queriedFor).interfaceId);
         if (kObjectKinds.Contains(parameter.kind)) return Dispatch(model_);
         if (parameter.kind == VT_VARIANT && position % 2 == 0) return Dispatch(model_);
         if (parameter.kind == VT_VARIANT || parameter.kind == VT_BSTR)
@@ -75,7 +77,7 @@ private:
     void Record(va_list places) {
         ++calls_;
         const size_t count = arguments_.size() + member_.outCount + (member_.localePlace != engine::kNoPlace ? 1 : 0);
-        const std::span parameters(member_.parameters, size_t{member_.inputCount} + member_.outCount);
+        const auto parameters = owner_.ParametersOf(member_);
         for (size_t place = 0; place < count; ++place) {
             const auto position =
                 static_cast<size_t>(std::ranges::find(parameters, place, &Parameter::place) - parameters.begin());
@@ -120,6 +122,7 @@ private:
 
     HRESULT (**virtualTable_)(Recorder*, ...) = &entries_[0];
     std::array<HRESULT (*)(Recorder*, ...), 1024> entries_{};
+    const engine::Binding& owner_;
     const Member& member_;
     Direction direction_;
     HRESULT answer_;
@@ -143,9 +146,10 @@ void ExpectDeclaredResult(const Member& member, const Outcome& outcome) {
     }
 }
 
-void SweepEntry(ScriptObject& script, const RegisteredMember& registered, const Member& member, Direction direction) {
+void SweepEntry(ScriptObject& script, const RegisteredMember& registered, const engine::Binding& owner,
+                const Member& member, Direction direction) {
     for (const HRESULT answer : {S_OK, E_UNEXPECTED}) {
-        Recorder recorder(member, direction, answer);
+        Recorder recorder(owner, member, direction, answer);
         script.Rebind(&recorder);
         const Outcome outcome = Run(script, registered, direction, recorder.Arguments());
         EXPECT_EQ(recorder.Calls(), 1);
@@ -174,8 +178,9 @@ TEST(Sweep, EveryMemberOfEveryClass) {
             SCOPED_TRACE(std::string(swept.name) + '.' + registered.name);
             const auto [owner, member] = Find(swept.binding, registered.index);
             for (const Direction direction : {engine::kRead, engine::kWrite}) {
-                if (member->entries[direction] != engine::kNoEntry) SweepEntry(script, registered, *member, direction);
-                if (member->handlers[direction]) SweepWithoutObject(script, registered, *owner, *member, direction);
+                if (member->entries[direction] != engine::kNoEntry)
+                    SweepEntry(script, registered, *owner, *member, direction);
+                if (member->Serves(direction)) SweepWithoutObject(script, registered, *owner, *member, direction);
             }
         }
     }
