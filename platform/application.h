@@ -122,9 +122,12 @@ struct INSheetCollection : Interface<INSheetCollection, IUnknown> {
     static constexpr Slot<30, HRESULT(VARIANT indexFromOne, INSheetObject** sheet)> Item{};
 };
 
+struct INApplicationCore;
+
 struct INWorkbookCore : Interface<INWorkbookCore, IUnknown> {
     static constexpr IID kIid = Guid("6A43A83E-D386-4456-93CA-9C83B231E612");
 
+    static constexpr Slot<5, INApplicationCore*()> Application{};
     static constexpr Slot<14, IUnknown*(intptr_t reserved)> AutomationObject{};
     static constexpr Slot<182, INCodeNamed*()> Book{};
     static constexpr Slot<447, HRESULT(INSheetCollection** sheets)> Sheets{};

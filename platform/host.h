@@ -11,6 +11,7 @@ struct IJSMemberGate;
 struct IJSPropertyList;
 struct IJSStoreDirectory;
 struct IJSValueFacility;
+struct INDocumentCore;
 struct ITaskPaneContainer;
 struct IWebExtensionService;
 struct JSApiArguments;
@@ -20,6 +21,7 @@ struct JSContextEnv;
 struct JSMemberRecord;
 struct JSMemberTable;
 struct NJSVariant;
+struct NShmBuffer;
 enum class JSMemberUse : int32_t;
 enum class MemberKind : uint32_t;
 
@@ -59,8 +61,20 @@ struct IJSExtentionRegistry : Interface<IJSExtentionRegistry> {
         AddFunction{};
 };
 
+// An add-in whose object answers this sees the core interfaces only where a setting allows it.
+inline constexpr IID IID_IJSRestrictedAddIn = Guid("EE6A2751-3FB3-4C19-8AD6-B3062E23DF61");
+
+struct IJSAddInContext : Interface<IJSAddInContext> {
+    static constexpr Slot<1, IUnknown*()> AddIn{};
+};
+
+struct IJSCallerState : Interface<IJSCallerState> {
+    static constexpr Slot<13, int32_t()> IsApplicationQuitting{};
+};
+
 struct IJSApiRuntime : Interface<IJSApiRuntime> {
     static constexpr Slot<0, IJSValueFacility*()> ValueFacility{};
+    static constexpr Slot<7, IJSAddInContext*(int32_t addInId)> AddInContext{};
     static constexpr Slot<9, IJSTypeIdRegistry*()> TypeIdRegistry{};
     static constexpr Slot<12, IJSEventManager*()> EventManager{};
     static constexpr Slot<13, IJSStoreDirectory*()> StoreDirectory{};
@@ -70,9 +84,19 @@ struct IJSApiRuntime : Interface<IJSApiRuntime> {
 
 struct IJSHostApp : Interface<IJSHostApp> {
     static constexpr Slot<30, IWebExtensionService*()> WebExtensionService{};
+    static constexpr Slot<31, IJSCallerState*(int32_t addInId)> CallerState{};
     static constexpr Slot<34, IJSApiRuntime*()> Runtime{};
     static constexpr Slot<35, intptr_t(intptr_t value)> Forward{};
     static constexpr Slot<36, intptr_t()> QueryState{};
+    // Leaves the document in a section that the buffer names and keeps open, and may give it a name.
+    static constexpr Slot<37, void(const QString& url, const JSContextEnv& context, NJSVariant& second,
+                                   NJSVariant& third, QString& documentName, int32_t number, NShmBuffer& buffer)>
+        FetchDocument{};
+    static constexpr Slot<38, VARIANT_BOOL(const QString& url, const QString& sectionName, const QString& second,
+                                           const QString& third, const JSContextEnv& context, NJSVariant& fourth,
+                                           NJSVariant& fifth, INDocumentCore* document)>
+        SendDocument{};
+    static constexpr Slot<46, void*(const char16_t* module, const char* entry)> FindModuleEntry{};
 };
 
 struct IShellService : Interface<IShellService> {

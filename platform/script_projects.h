@@ -6,21 +6,10 @@
 #include <QString>
 #include <list>
 
-#include "platform/com.h"
-#include "platform/slot.h"
+#include "platform/model_cores.h"
 
 struct IJdeComponent;
 struct IJdeProject;
-struct IJdeService;
-struct INWorkbookCore;
-
-// What the core of the Application object answers.
-struct INApplicationCore : Interface<INApplicationCore, IUnknown> {
-    static constexpr IID kIid = Guid("60EFEBDA-BED0-405D-A60F-B26F167A1748");
-
-    // The environment's own objects pass 0, and those who come from outside it 1.
-    static constexpr Slot<133, IJdeService*(int32_t startsIt)> ScriptEnvironment{};
-};
 
 struct IJdeObject : Interface<IJdeObject, IUnknown> {
     static constexpr Slot<5, INApplicationCore*()> Application{};

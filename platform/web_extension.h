@@ -130,6 +130,7 @@ struct IWebShape : Interface<IWebShape, IUnknown> {
 struct INCoreShape : Interface<INCoreShape, IUnknown> {
     static constexpr IID kIid = Guid("2C7D0A41-8E36-4F1B-9A55-3D61B0E8C274");
 
+    // The web shape is borrowed.
     static constexpr Slot<108, HRESULT(IWebShape** shape)> GetWebShape{};
     static constexpr Slot<155, HRESULT()> Copy{};
     static constexpr Slot<169, HRESULT()> Cut{};

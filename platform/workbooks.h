@@ -19,6 +19,7 @@ struct ISheets : Interface<ISheets, IDispatch> {
 struct IWorkbook : Interface<IWorkbook, IDispatch> {
     static constexpr IID kIid = Guid("000208DA-0000-0000-C000-000000000046");
 
+    static constexpr Slot<48, HRESULT(LCID locale, int32_t* format)> FileFormat{};
     static constexpr Slot<103, HRESULT(VARIANT fileName, VARIANT fileFormat, VARIANT password, VARIANT writeResPassword,
                                        VARIANT readOnlyRecommended, VARIANT createBackup, int32_t accessMode,
                                        VARIANT conflictResolution, VARIANT addToMru, VARIANT textCodepage,
@@ -48,6 +49,12 @@ struct IWorkbooksEx : Interface<IWorkbooksEx, IUnknown> {
     static constexpr IID kIid = Guid("F60F4E79-55EA-4A66-8457-CEBDD47C9793");
 
     static constexpr Slot<7, OpenWorkbookEntry> OpenFromShm{};
+    static constexpr Slot<8, HRESULT(BSTR fileName, VARIANT updateLinks, VARIANT readOnly, VARIANT format,
+                                     VARIANT password, VARIANT writeResPassword, VARIANT ignoreReadOnlyRecommended,
+                                     VARIANT origin, VARIANT delimiter, VARIANT editable, VARIANT notify,
+                                     VARIANT converter, VARIANT addToMru, VARIANT local, VARIANT corruptLoad,
+                                     LCID locale, VARIANT visible, IWorkbook** workbook)>
+        Open{};
 };
 
 struct IWorkbookEx : Interface<IWorkbookEx, IUnknown> {
@@ -60,4 +67,11 @@ struct IWorkbookEx : Interface<IWorkbookEx, IUnknown> {
                    const VARIANT& conflictResolution, const VARIANT& addToMru, const VARIANT& textCodepage,
                    const VARIANT& textVisualLayout, const VARIANT& local, const VARIANT& locale, BSTR* sectionName)>
         SaveAsShm{};
+    static constexpr Slot<13, HRESULT(int32_t type, uint64_t* count)> GetSlimElementCount{};
+};
+
+struct IWorkbookRights : Interface<IWorkbookRights, IUnknown> {
+    static constexpr IID kIid = Guid("7759D313-9C91-46E3-BF38-3B6E68E0B1C9");
+
+    static constexpr Slot<7, HRESULT()> Invalidate{};
 };

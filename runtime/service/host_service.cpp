@@ -1,7 +1,9 @@
 #include "runtime/service/host_service.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "extended/classes.h"
 #include "extended/webshape/web_data.h"
 #include "extended/webshape/web_shape.h"
 #include "runtime/host_access.h"
@@ -13,6 +15,21 @@ std::unique_ptr<NJsApiHostAppService>& ServiceHolder() {
     static std::unique_ptr<NJsApiHostAppService> service;
     return service;
 }
+
+// From now on every binding hands out the customised class in place of the plain one.
+template <class Custom, class Plain>
+void Customise() {
+    ResolverSlot(kTypeId<Plain>) = &ResolveType<Custom, Plain>;
+}
+
+// The hints that the type registry does not know, or knows only for the plain class.
+constexpr std::pair<JSApiTypeId, JSApiHint> kExtendedHints[] = {
+    {kTypeId<NjShtApplication>, {&NjShtCustomApplication::GetProperties, u"Application"}},
+    {kTypeId<NjShtWorkbook>, {&NjShtCustomWorkbook::GetProperties, u"Workbook"}},
+    {kTypeId<NjShtRangeEx>, {&NjShtRangeEx::GetProperties, u"RangeEx"}},
+    {kTypeId<NjShtWorkbookEx>, {&NjShtWorkbookEx::GetProperties, u"WorkbookEx"}},
+    {kTypeId<NjShtWorksheetEx>, {&NjShtWorksheetEx::GetProperties, u"WorksheetEx"}},
+};
 
 }  // namespace
 
@@ -56,10 +73,22 @@ HRESULT NJsApiHostAppService::InitTypeTables() {
     if (std::exchange(areFilled, true)) return S_OK;
     InitCmnTypeResolverTable();
     InitShtTypeResolverTable();
+    InstallCustomApplicationResolver();
+    Customise<NjShtCustomWorkbooks, NjShtWorkbooks>();
+    Customise<NjShtCustomWorkbook, NjShtWorkbook>();
+    Customise<NjShtCustomWindow, NjShtWindow>();
+    Customise<NjShtCustomShapes, NjShtShapes>();
+    Customise<NjShtCustomShape, NjShtShape>();
+    Customise<NjShtCustomRange, NjShtRange>();
+    Customise<NjShtCustomWorksheet, NjShtWorksheet>();
+    Customise<NjShtCustomTextFrame2, NjShtTextFrame2>();
+    RangeExResolverSlot = &ResolveType<NjShtRangeEx>;
     return S_OK;
 }
 
-void NJsApiHostAppService::InstallCustomApplicationResolver() {}
+void NJsApiHostAppService::InstallCustomApplicationResolver() {
+    Customise<NjShtCustomApplication, NjShtApplication>();
+}
 
 IApiEx_Mgr* NJsApiHostAppService::GetApiExMgr() {
     return nullptr;
@@ -98,7 +127,10 @@ int32_t NJsApiHostAppService::WrapObject(bool flag, IUnknown* object, JSApiObjec
 }
 
 int32_t NJsApiHostAppService::GetHint(JSApiTypeId id, JSApiHint* hint) {
-    return JSApiGetHint(id, hint);
+    const auto found = std::ranges::find(kExtendedHints, id, &std::pair<JSApiTypeId, JSApiHint>::first);
+    if (found == std::end(kExtendedHints) || !hint) return JSApiGetHint(id, hint);
+    *hint = found->second;
+    return 1;
 }
 
 JSApiCreator NJsApiHostAppService::GetWebShapeCreator() {
@@ -121,21 +153,26 @@ HRESULT NJsApiHostAppService::QuitApplication() {
     return application ? IApplication::Quit(application) : S_OK;
 }
 
-HRESULT NJsApiHostAppService::GetApplicationMember(bool, const JSContextEnv&, int, NJSVariant&, JSApiObject*,
-                                                   NJSVariant&) {
-    return E_NOTIMPL;
+HRESULT NJsApiHostAppService::GetApplicationMember(bool flag, const JSContextEnv& context, int index,
+                                                   NJSVariant& result, JSApiObject* resultType, NJSVariant& error) {
+    return NjShtCustomApplication::GetInMainThread(flag, context, index, GetApplication(), result, resultType, error);
 }
 
-HRESULT NJsApiHostAppService::SetApplicationMember(const JSContextEnv&, int, NJSVariant&, NJSVariant&) {
-    return E_NOTIMPL;
+HRESULT NJsApiHostAppService::SetApplicationMember(const JSContextEnv& context, int index, NJSVariant& value,
+                                                   NJSVariant& error) {
+    return NjShtCustomApplication::SetInMainThread(context, index, GetApplication(), value, error);
 }
 
-HRESULT NJsApiHostAppService::InvokeApplicationMember(bool, const JSContextEnv&, int, JSApiArguments&, NJSVariant&,
-                                                      JSApiObject*, NJSVariant&) {
-    return E_NOTIMPL;
+HRESULT NJsApiHostAppService::InvokeApplicationMember(bool flag, const JSContextEnv& context, int index,
+                                                      JSApiArguments& arguments, NJSVariant& result,
+                                                      JSApiObject* resultType, NJSVariant& error) {
+    return NjShtCustomApplication::ExecuteInMainThread(flag, context, index, GetApplication(), arguments, result,
+                                                       resultType, error);
 }
 
-void NJsApiHostAppService::GetApplicationProperties(const JSContextEnv&, IJSPropertyList*) {}
+void NJsApiHostAppService::GetApplicationProperties(const JSContextEnv& context, IJSPropertyList* list) {
+    RegisterMembers(&NjShtCustomApplication::GetProperties, GetApplication(), context, list);
+}
 
 // The script host's application object
 

@@ -1,4 +1,4 @@
-// Calls every member of every listed class through its statics: once succeeding, once failing after the output has
+// Calls every member of both object models through its statics: once succeeding, once failing after the output has
 // been written, once with a null object. The sanitizers and the fakes' reference counts show that nothing leaks.
 #include <gtest/gtest.h>
 
@@ -23,8 +23,10 @@ struct SweptClass {
 
 const SweptClass kClasses[] = {
 #define MODEL_CLASS(id, Class, code) {#Class, &Class::GetProperties, &binding_of::Class},
-#define SLOTLESS_CLASS(id, Class) MODEL_CLASS(id, Class, 0)
+#define SLOTLESS_CLASS(id, Class)
 #define ENUMERATION(id, Class)
+    // The other classes without a slot are extended ones, whose calls their rows do not lay out.
+    MODEL_CLASS(0, NjCmnIDispatchObject, 0) MODEL_CLASS(0, NjCmnIEnumVARIANT, 0)
 #include "runtime/class_list.def"
 };
 

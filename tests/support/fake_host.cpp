@@ -7,6 +7,10 @@ FakeHost::FakeHost() : service(InitJsApiHostService(host.As<IJSApiHost>())) {
     runtime.Link(IJSApiRuntime::TypeIdRegistry, typeIdRegistry)
         .Link(IJSApiRuntime::ExtensionRegistry, extensionRegistry);
 
+    hostApp.Serve(IJSHostApp::FindModuleEntry, [](auto...) { return nullptr; })
+        .Serve(IJSHostApp::CallerState, [](int32_t) { return nullptr; });
+    runtime.Serve(IJSApiRuntime::AddInContext, [](int32_t) { return nullptr; });
+
     typeIdRegistry.Serve(IJSTypeIdRegistry::NewTypeId, [](intptr_t) {
         // The library keeps its ids for the life of the process, so they are never given out twice.
         static int32_t next = 30000;

@@ -5,7 +5,8 @@
 #include "tests/support/fake_object.h"
 
 // The roads from the host to its runtime, its two registries and the Application object are served; a test serves the
-// rest. The extension registry makes the extension object itself the result, as VT_UNKNOWN.
+// rest. The extension registry makes the extension object itself the result, as VT_UNKNOWN. The host finds no module
+// and knows no add-in.
 struct FakeHost {
     FakeHost();
     ~FakeHost();
