@@ -37,6 +37,13 @@ try {
     console.log(error.message, "has the code", error.code);
 }
 
+// Listeners hear the application's events, and cancel one by returning false.
+host.on("SheetChange", (where, cells) => console.log(`Heard a change of ${where.Name}!${cells.Address()}`));
+host.on("WorkbookBeforeClose", book => book.Saved);
+sheet.Range("B4").Value2 = 15;
+ActiveWorkbook.Close();
+console.log(`${ActiveWorkbook.Name} has unsaved changes, so a listener kept it open`);
+
 // Save, close and open again. The file lands in the current directory.
 ActiveWorkbook.SaveAs("tour.sht");
 ActiveWorkbook.Close();

@@ -12,8 +12,7 @@ struct NJSVariant;
 // Raised by the Application object.
 inline constexpr IID DIID_AppEvents = Guid("00024413-0000-0000-C000-000000000046");
 
-// What the Application object answers for its extended object, and the two interfaces that this one raises.
-inline constexpr IID IID_IExtendedApplication = Guid("8260F274-8256-4707-B65E-7408312ECD81");
+// Raised by its extended object, IApplicationEx.
 inline constexpr IID DIID_ExtendedAppEvents = Guid("FB001E43-0460-4D96-9876-75C91CD41B0A");
 inline constexpr IID DIID_AuxiliaryAppEvents = Guid("8BF3A922-7E10-4241-9FD3-654FEDECC52A");
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "events/event_sink.h"
+#include "events/event_table.h"
 #include "extended/classes.h"
 #include "extended/webshape/web_data.h"
 #include "extended/webshape/web_shape.h"
@@ -54,6 +56,7 @@ NJsApiHostAppService* NJsApiHostAppService::Instance() {
 // The holder owns the memory, so the service is only made new in place: whatever the host asks for, it is neither
 // freed twice nor used after its end.
 void* NJsApiHostAppService::Destroy(uint32_t /*flags*/) {
+    DisconnectEvents();
     this->~NJsApiHostAppService();
     return new (this) NJsApiHostAppService;
 }
@@ -104,10 +107,24 @@ HRESULT NJsApiHostAppService::ConnectIde(const char16_t* /*connectString*/) {
 
 // Events
 
-void NJsApiHostAppService::RegisterAppEvents(IJSEventRegistrar* /*registrar*/) {}
+void NJsApiHostAppService::RegisterAppEvents(IJSEventRegistrar* registrar) {
+    if (eventSink_) return;
+    RegisterAppEventNames(registrar);
+    eventSink_ = std::make_unique<NAppApiEvnetSink>(GetApplication());
+    if (const auto hub = Query<INCoreNotifyHub>(host_)) INCoreNotifyHub::RegisterFilter(hub.Get(), this);
+}
 
-int32_t NJsApiHostAppService::OnNotify(const NCoreNotification* /*notification*/) {
+int32_t NJsApiHostAppService::OnNotify(const NCoreNotification* notification) {
+    if (notification && notification->code == kNotifyShutdown) {
+        DisconnectEvents();
+        if (const auto hub = Query<INCoreNotifyHub>(host_)) INCoreNotifyHub::UnregisterFilter(hub.Get(), this);
+    }
     return 1;
+}
+
+// The service's destructor only drops the sink: it also runs at process exit, when a host that never detached is gone.
+void NJsApiHostAppService::DisconnectEvents() {
+    if (const auto sink = std::move(eventSink_)) sink->Disconnect(GetApplication());
 }
 
 // Types

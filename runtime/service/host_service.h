@@ -1,8 +1,12 @@
 // The one service object of the process, which wires the library together.
 #pragma once
 
+#include <memory>
+
 #include "platform/application.h"
 #include "runtime/host_app_service.h"
+
+class NAppApiEvnetSink;
 
 class NJsApiHostAppService final : public INJSHostAppService, public INCoreNotifyFilter {
 public:
@@ -51,6 +55,8 @@ public:
 
 private:
     NJsApiHostAppService();
+    void DisconnectEvents();
 
+    std::unique_ptr<NAppApiEvnetSink> eventSink_;
     IJSApiHost* host_ = nullptr;
 };

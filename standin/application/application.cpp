@@ -36,11 +36,15 @@ Application::~Application() {
 ComPtr<Workbook> Application::AddWorkbook() {
     std::vector<StoredSheet> sheets(1);
     sheets.front().name = "Sheet1";
-    return Take(MakeCounted<Workbook>(*this, QString("Book%1").arg(++booksAdded_), QString(), std::move(sheets)));
+    auto book = Take(MakeCounted<Workbook>(*this, QString("Book%1").arg(++booksAdded_), QString(), std::move(sheets)));
+    events_.NewWorkbook(*book.Get());
+    return book;
 }
 
 ComPtr<Workbook> Application::OpenWorkbook(const QString& name, const QString& path, const QByteArray& bytes) {
-    return Take(MakeCounted<Workbook>(*this, name, path, DecodeSheets(bytes)));
+    auto book = Take(MakeCounted<Workbook>(*this, name, path, DecodeSheets(bytes)));
+    events_.WorkbookOpen(*book.Get());
+    return book;
 }
 
 void Application::Remove(Workbook& book) {
@@ -48,6 +52,10 @@ void Application::Remove(Workbook& book) {
     book.Disconnect();
     std::erase_if(books_, [&](const ComPtr<Workbook>& open) { return open.Get() == &book; });
     if (wasActive) activeBook_ = books_.empty() ? nullptr : books_.back().Get();
+}
+
+IUnknown* Application::FindInterface(const IID& iid) {
+    return iid == IConnectionPointContainer::kIid ? events_.Container() : ModelObject::FindInterface(iid);
 }
 
 void Application::Quit() {

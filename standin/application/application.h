@@ -1,6 +1,7 @@
 // A small spreadsheet in memory behind the real interfaces, so that the library has something to drive.
 #pragma once
 
+#include "standin/application/event_source.h"
 #include "standin/application/workbook.h"
 
 namespace standin {
@@ -12,6 +13,7 @@ public:
     ~Application() override;
 
     bool HasQuit() const { return hasQuit_; }
+    const EventSource& Events() const { return events_; }
 
     const std::vector<ComPtr<Workbook>>& WorkbookList() const { return books_; }
     // Both make the workbook the active one. `bytes` are what EncodeSheets gave.
@@ -22,6 +24,7 @@ public:
 
 private:
     static const VirtualTable<Application>& Table();
+    IUnknown* FindInterface(const IID& iid) override;
 
     QString Name() const { return "divozazu stand-in"; }
     QString Version() const { return "1.0"; }
@@ -40,6 +43,7 @@ private:
     Workbook& RequireActiveBook() const;
     ComPtr<Workbook> Take(ComPtr<Workbook> book);
 
+    EventSource events_{*this};
     std::vector<ComPtr<Workbook>> books_;
     Workbook* activeBook_ = nullptr;
     int booksAdded_ = 0;

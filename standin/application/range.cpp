@@ -1,5 +1,6 @@
 #include "standin/application/range.h"
 
+#include "standin/application/application.h"
 #include "standin/application/cell_formats.h"
 #include "standin/application/value_grid.h"
 #include "standin/array_elements.h"
@@ -127,10 +128,16 @@ void Range::Write(const VARIANT& values) {
             cells[cell] = CopyOf(value);
         }
     });
+    AnnounceChange();
+}
+
+void Range::AnnounceChange() {
+    Sheet().Book().Owner().Events().SheetChange(Sheet(), *this);
 }
 
 nwf::NComVariant Range::ClearContents() {
     std::erase_if(Sheet().Edit(Layer::Value), [this](const auto& entry) { return Block().Contains(entry.first); });
+    AnnounceChange();
     return CopyOf(IntegerVariant(VARIANT_TRUE, VT_BOOL));
 }
 

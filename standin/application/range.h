@@ -46,6 +46,7 @@ private:
     void PutValue(const VARIANT& /*dataType*/, LCID, const VARIANT& values) { Write(values); }
     void PutValue2(LCID, const VARIANT& values) { Write(values); }
     nwf::NComVariant ClearContents();
+    void AnnounceChange();
 };
 
 }  // namespace standin

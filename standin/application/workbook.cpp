@@ -99,19 +99,32 @@ void Workbook::PutSaved(LCID, VARIANT_BOOL isSaved) {
     isSaved_ = isSaved != VARIANT_FALSE;
 }
 
-void Workbook::SaveAs(const VARIANT& path) {
-    const QByteArray bytes = EncodeSheets(SheetList());
+bool Workbook::Save(const VARIANT& path) {
+    const EventSource& events = Owner().Events();
     const QString target = IsMissing(path) ? path_ : TextOf(path);
     Require(IsUsablePath(target));
-    QSaveFile file(target);
-    Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), E_FAIL);
-    name_ = QFileInfo(target).fileName();
-    path_ = target;
-    isSaved_ = true;
+    if (!events.WorkbookBeforeSave(*this)) return false;
+    const bool isWritten = WriteTo(target);
+    events.WorkbookAfterSave(*this, isWritten);
+    Require(isWritten, E_FAIL);
+    return true;
 }
 
+bool Workbook::WriteTo(const QString& path) {
+    const QByteArray bytes = EncodeSheets(SheetList());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return false;
+    name_ = QFileInfo(path).fileName();
+    path_ = path;
+    isSaved_ = true;
+    return true;
+}
+
+// A workbook whose changes were to be saved stays open when that is cancelled.
 void Workbook::Close(const VARIANT& saveChanges, const VARIANT& path) {
-    if (BooleanOr(saveChanges, false) && (!IsSaved() || !IsMissing(path))) SaveAs(path);
+    const bool wantsSaving = BooleanOr(saveChanges, false);
+    if (!Owner().Events().WorkbookBeforeClose(*this)) return;
+    if (wantsSaving && (!IsSaved() || !IsMissing(path)) && !Save(path)) return;
     Owner().Remove(*this);
 }
 

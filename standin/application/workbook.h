@@ -37,9 +37,14 @@ private:
     void RequireOpen() const { Require(application_ != nullptr, kDisconnected); }
     bool IsSaved() const;
     void PutSaved(LCID, VARIANT_BOOL isSaved);
-    void SaveAs(const VARIANT& path);
+    // A save or a close that a listener cancels is no error.
+    void SaveAs(const VARIANT& path) { Save(path); }
     void Close(const VARIANT& saveChanges, const VARIANT& path);
     void Protect(const VARIANT& password, const VARIANT& structure);
+
+    // False when a listener cancels.
+    bool Save(const VARIANT& path);
+    bool WriteTo(const QString& path);
 
     Application* application_;
     QString name_;

@@ -20,6 +20,7 @@ const HostServices::Table& HostServices::HostAppTable() {
 const HostServices::Table& HostServices::RuntimeTable() {
     static const auto table = Table(Unserved::Null)
                                   .Serve<&HostServices::TypeIdRegistry>(IJSApiRuntime::TypeIdRegistry)
+                                  .Serve<&HostServices::EventManager>(IJSApiRuntime::EventManager)
                                   .Serve<&HostServices::ExtensionRegistry>(IJSApiRuntime::ExtensionRegistry);
     return table;
 }
@@ -34,10 +35,25 @@ const HostServices::Table& HostServices::ExtensionRegistryTable() {
     return table;
 }
 
+const HostServices::Table& HostServices::HubTable() {
+    static const auto table = Table()
+                                  .Counted()
+                                  .Serve<&HostServices::RegisterFilter>(INCoreNotifyHub::RegisterFilter)
+                                  .Serve<&HostServices::UnregisterFilter>(INCoreNotifyHub::UnregisterFilter);
+    return table;
+}
+
 HostServices::HostServices(Application& application) : application_(application) {}
 
 HRESULT HostServices::QueryInterface(const IID& iid, void** object) {
+    if (iid == INCoreNotifyHub::kIid) return AnswerQuery(hub_.As(), object);
     return AnswerQuery(iid == IUnknown::kIid ? Host() : nullptr, object);
+}
+
+void HostServices::Notify(int32_t code) const {
+    const NCoreNotification notification{nullptr, code};
+    // A copy, as a filter may unregister itself.
+    for (INCoreNotifyFilter* filter : std::vector(filters_)) filter->OnNotify(&notification);
 }
 
 JSApiTypeId HostServices::NewTypeId(intptr_t /*reserved*/) {

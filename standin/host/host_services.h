@@ -13,6 +13,11 @@ public:
     IJSApiHost* Host() { return host_.As<IJSApiHost>(); }
     HRESULT QueryInterface(const IID& iid, void** object) override;
 
+    // Borrowed, and null while there is none.
+    void SetEventManager(IJSEventManager* manager) { eventManager_ = manager; }
+    // Tells the filters that have been registered with the notification hub.
+    void Notify(int32_t code) const;
+
 private:
     using Table = VirtualTable<HostServices>;
     static const Table& HostTable();
@@ -20,15 +25,19 @@ private:
     static const Table& RuntimeTable();
     static const Table& TypeIdRegistryTable();
     static const Table& ExtensionRegistryTable();
+    static const Table& HubTable();
 
     IUnknown* ApplicationObject() { return application_.Dispatch(); }
     IJSHostApp* HostApp() { return hostApp_.As<IJSHostApp>(); }
     IJSApiRuntime* Runtime() { return runtime_.As<IJSApiRuntime>(); }
     IJSTypeIdRegistry* TypeIdRegistry() { return typeIdRegistry_.As<IJSTypeIdRegistry>(); }
     IJSExtentionRegistry* ExtensionRegistry() { return extensionRegistry_.As<IJSExtentionRegistry>(); }
+    IJSEventManager* EventManager() const { return eventManager_; }
 
     JSApiTypeId NewTypeId(intptr_t reserved);
     void WrapObject(IJSExtentionObject* object, NJSVariant* result, int64_t coreValue, JSApiObject* type);
+    void RegisterFilter(INCoreNotifyFilter* filter) { filters_.push_back(filter); }
+    void UnregisterFilter(INCoreNotifyFilter* filter) { std::erase(filters_, filter); }
 
     Application& application_;
     Facet host_ = HostTable().FacetOf(this);
@@ -36,6 +45,9 @@ private:
     Facet runtime_ = RuntimeTable().FacetOf(this);
     Facet typeIdRegistry_ = TypeIdRegistryTable().FacetOf(this);
     Facet extensionRegistry_ = ExtensionRegistryTable().FacetOf(this);
+    Facet hub_ = HubTable().FacetOf(this);
+    std::vector<INCoreNotifyFilter*> filters_;
+    IJSEventManager* eventManager_ = nullptr;
 };
 
 }  // namespace standin

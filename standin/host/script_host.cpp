@@ -28,6 +28,7 @@ ScriptHost::ScriptHost(LibraryEntry library, std::ostream& output, std::ostream&
     : service_(library(services_->Host())), bridge_(engine_, *service_, kAddInContext), errors_(errors) {
     service_->InitTypeTables();
     DefineConsole(output);
+    DefineHost();
     DefineApplication();
     DefineRootObjects();
     engine_.OnUnhandledRejection([this](JSValueRef reason) {
@@ -63,6 +64,15 @@ void ScriptHost::DefineConsole(std::ostream& output) {
         return engine_.Undefined();
     });
     bridge_.DefineGlobal("console", engine_.Call(engine_.ToObject(engine_.Evaluate(kMakeConsole)), {writeLine}));
+}
+
+void ScriptHost::DefineHost() {
+    const JSObjectRef host = engine_.MakeObject();
+    engine_.Set(host, "on", engine_.MakeFunction([this](JSObjectRef, ScriptArguments arguments) {
+        events_.On(arguments);
+        return engine_.Undefined();
+    }));
+    bridge_.DefineGlobal("host", host);
 }
 
 void ScriptHost::DefineApplication() {

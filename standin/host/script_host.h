@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "standin/host/bridge.h"
+#include "standin/host/event_manager.h"
 #include "standin/host/host_services.h"
 #include "standin/host/library.h"
 
@@ -37,6 +38,7 @@ private:
     };
 
     void DefineConsole(std::ostream& output);
+    void DefineHost();
     void DefineApplication();
     void DefineRootObjects();
 
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<INJSHostAppService, Detacher> service_;
     ScriptEngine engine_;
     Bridge bridge_;
+    EventManager events_{engine_, bridge_, *services_.Get(), *service_, [this](JSValueRef thrown) { Report(thrown); }};
 
     std::ostream& errors_;
     QString fileName_;
