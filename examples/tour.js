@@ -27,6 +27,10 @@ console.log(`${title.Address(false, false)} is bold:`, title.Font.Bold);
 const weights = Range("B2:B4");
 console.log("Total", WorksheetFunction.Sum(weights), "and at most", WorksheetFunction.Max(weights));
 
+// The enumerations are reached by name.
+const {XlReferenceStyle} = Application.NewEnum;
+console.log(`xlA1 is ${XlReferenceStyle.xlA1}:`, weights.Address(true, true, XlReferenceStyle.xlA1));
+
 Worksheets.Add(undefined, ActiveSheet).Name = "Notes";
 for (const each of Worksheets) console.log("There is a sheet", each.Name);
 
@@ -36,6 +40,11 @@ try {
 } catch (error) {
     console.log(error.message, "has the code", error.code);
 }
+
+// A workbook goes into a value that the script can keep, and comes out again as a copy.
+const copy = Workbooks.OpenFromBinaryString("Copy", ActiveWorkbook.SaveAsBinaryString());
+console.log(`${copy.Name} has`, copy.Worksheets.Item("Sheet1").Range("A2:B2").Value2);
+copy.Close();
 
 // Listeners hear the application's events, and cancel one by returning false.
 host.on("SheetChange", (where, cells) => console.log(`Heard a change of ${where.Name}!${cells.Address()}`));

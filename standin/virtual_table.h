@@ -94,6 +94,12 @@ public:
         return *this;
     }
 
+    // The further arguments of a variadic entry are not read.
+    template <auto Member, class Owner, size_t Entry, class Result, class... Parameters>
+    VirtualTable& Serve(InterfaceSlot<Owner, Entry, Result(Parameters..., ...)> /*slot*/) {
+        return Serve<Member>(InterfaceSlot<Owner, Entry, Result(Parameters...)>{});
+    }
+
     // E_NOTIMPL, in a table whose other entries answer null.
     template <class Owner, size_t Entry, class... Parameters>
     VirtualTable& Refuse(InterfaceSlot<Owner, Entry, HRESULT(Parameters...)> /*slot*/) {

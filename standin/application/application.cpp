@@ -33,6 +33,10 @@ Application::~Application() {
     for (const ComPtr<Workbook>& book : books_) book->Disconnect();
 }
 
+IUnknown* Application::FindCoreInterface(const IID& iid) {
+    return iid == INApplicationCore::kIid ? environment_.ApplicationCore() : ModelObject::FindCoreInterface(iid);
+}
+
 ComPtr<Workbook> Application::AddWorkbook() {
     std::vector<StoredSheet> sheets(1);
     sheets.front().name = "Sheet1";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/application/event_source.h"
+#include "standin/application/script_environment.h"
 #include "standin/application/workbook.h"
 
 namespace standin {
@@ -25,6 +26,7 @@ public:
 private:
     static const VirtualTable<Application>& Table();
     IUnknown* FindInterface(const IID& iid) override;
+    IUnknown* FindCoreInterface(const IID& iid) override;
 
     QString Name() const { return "divozazu stand-in"; }
     QString Version() const { return "1.0"; }
@@ -44,6 +46,7 @@ private:
     ComPtr<Workbook> Take(ComPtr<Workbook> book);
 
     EventSource events_{*this};
+    ScriptEnvironment environment_{*this};
     std::vector<ComPtr<Workbook>> books_;
     Workbook* activeBook_ = nullptr;
     int booksAdded_ = 0;

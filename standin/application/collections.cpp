@@ -65,6 +65,16 @@ const VirtualTable<Workbooks>& Workbooks::Table() {
     return table;
 }
 
+const VirtualTable<Workbooks>& Workbooks::ExtensionTable() {
+    static const auto table =
+        VirtualTable<Workbooks>().Counted().Serve<&Workbooks::OpenSection>(IWorkbooksEx::OpenFromShm);
+    return table;
+}
+
+IUnknown* Workbooks::FindInterface(const IID& iid) {
+    return iid == IWorkbooksEx::kIid ? extension_.As() : ModelObject::FindInterface(iid);
+}
+
 Workbooks::Workbooks(Application& application)
     : Collection(WorkbooksEntries::kClass, Table().FacetOf(this)),
       application_(ComPtr<Application>::Share(&application)) {}
@@ -75,6 +85,14 @@ ComPtr<Workbook> Workbooks::Open(BSTR path) {
     QFile file(source);
     Require(file.open(QIODevice::ReadOnly), kFileNotFound);
     return application_->OpenWorkbook(QFileInfo(source).fileName(), source, file.readAll());
+}
+
+ComPtr<Workbook> Workbooks::OpenSection(BSTR name) {
+    bool isKey = false;
+    const int32_t key = ToQString(BstrView(name)).toInt(&isKey);
+    QByteArray bytes;
+    Require(isKey && NShmBuffer().Read(key, bytes), kFileNotFound);
+    return application_->OpenWorkbook(QString("Section%1").arg(key), QString(), bytes);
 }
 
 const VirtualTable<Sheets>& Sheets::Table() {

@@ -26,11 +26,15 @@ public:
 
 private:
     static const VirtualTable<Workbooks>& Table();
+    static const VirtualTable<Workbooks>& ExtensionTable();
+    IUnknown* FindInterface(const IID& iid) override;
 
     const std::vector<ComPtr<Workbook>>& Items() const override { return application_->WorkbookList(); }
     ComPtr<Workbook> Add() { return application_->AddWorkbook(); }
     ComPtr<Workbook> Open(BSTR path);
+    ComPtr<Workbook> OpenSection(BSTR name);
 
+    Facet extension_ = ExtensionTable().FacetOf(this);
     ComPtr<Application> application_;
 };
 

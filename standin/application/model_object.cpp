@@ -8,6 +8,7 @@ ModelObject::ModelObject(const ModelClass& modelClass, Facet automation) : class
                                       .Serve<&ModelObject::ClassCode>(INModelCore::ClassCode);
     core_ = coreTable.FacetOf(this);
     core = core_.As<INModelCore>();
+    applicationCore = nullptr;
 }
 
 IUnknown* ModelObject::FindInterface(const IID& iid) {

@@ -1,6 +1,7 @@
 // What every object of the stand-in application has in common, and how they read their arguments.
 #pragma once
 
+#include "platform/model_cores.h"
 #include "standin/application/entries.h"
 #include "standin/virtual_table.h"
 
@@ -10,13 +11,8 @@ namespace standin {
 inline constexpr HRESULT kDisconnected = StatusCode(0x80010108);
 inline constexpr HRESULT kProtected = StatusCode(0x80070005);
 
-struct ModelLayout : INModelObject {
-    // Read from the Application object alone, right behind `core`.
-    void* applicationCore = nullptr;
-};
-
 // The object itself is its INModelObject; its automation interface and its core are facets.
-class ModelObject : public NJCNQ_RefCountWarp<Destroyable<ModelLayout>> {
+class ModelObject : public NJCNQ_RefCountWarp<Destroyable<INApplicationObject>> {
 public:
     HRESULT QueryInterface(const IID& iid, void** object) final { return AnswerQuery(FindInterface(iid), object); }
     IDispatch* Dispatch() { return automation_.As<IDispatch>(); }

@@ -24,6 +24,28 @@ const VirtualTable<Workbook>& Workbook::Table() {
     return table;
 }
 
+const VirtualTable<Workbook>& Workbook::ExtensionTable() {
+    static const auto table =
+        VirtualTable<Workbook>().Counted().Serve<&Workbook::SaveIntoSection>(IWorkbookEx::SaveAsShm);
+    return table;
+}
+
+const VirtualTable<Workbook>& Workbook::DocumentTable() {
+    static const auto table = VirtualTable<Workbook>(Unserved::Null)
+                                  .Counted()
+                                  .Serve<&Workbook::Dispatch>(INDocumentCore::AutomationObject)
+                                  .Serve<&Workbook::Rename>(INDocumentCore::SetName);
+    return table;
+}
+
+IUnknown* Workbook::FindInterface(const IID& iid) {
+    return iid == IWorkbookEx::kIid ? extension_.As() : ModelObject::FindInterface(iid);
+}
+
+IUnknown* Workbook::FindCoreInterface(const IID& iid) {
+    return iid == INDocumentCore::kIid ? document_.As() : ModelObject::FindCoreInterface(iid);
+}
+
 Workbook::Workbook(Application& application, QString name, QString path, std::vector<StoredSheet> sheets)
     : ModelObject(WorkbookEntries::kClass, Table().FacetOf(this)),
       application_(&application),
@@ -118,6 +140,18 @@ bool Workbook::WriteTo(const QString& path) {
     path_ = path;
     isSaved_ = true;
     return true;
+}
+
+QString Workbook::SaveIntoSection() {
+    // A name that is taken is refused, so a few are tried.
+    static int32_t lastKey = 0;
+    const QByteArray bytes = EncodeSheets(SheetList());
+    for (int triesLeft = 16; !section_.Write(++lastKey, bytes);) Require(--triesLeft > 0, E_FAIL);
+    return section_.name;
+}
+
+void Workbook::Rename(BSTR name) {
+    if (!BstrView(name).empty()) name_ = ToQString(BstrView(name));
 }
 
 // A workbook whose changes were to be saved stays open when that is cancelled.

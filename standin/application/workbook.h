@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "extended/transfer/shm_buffer.h"
 #include "standin/application/workbook_file.h"
 
 namespace standin {
@@ -33,6 +34,10 @@ public:
 
 private:
     static const VirtualTable<Workbook>& Table();
+    static const VirtualTable<Workbook>& ExtensionTable();
+    static const VirtualTable<Workbook>& DocumentTable();
+    IUnknown* FindInterface(const IID& iid) override;
+    IUnknown* FindCoreInterface(const IID& iid) override;
 
     void RequireOpen() const { Require(application_ != nullptr, kDisconnected); }
     bool IsSaved() const;
@@ -46,6 +51,13 @@ private:
     bool Save(const VARIANT& path);
     bool WriteTo(const QString& path);
 
+    // The section lasts until the next one is saved, or longer if someone else has opened it. Answers its name.
+    QString SaveIntoSection();
+    void Rename(BSTR name);
+
+    Facet extension_ = ExtensionTable().FacetOf(this);
+    Facet document_ = DocumentTable().FacetOf(this);
+    NShmBuffer section_;
     Application* application_;
     QString name_;
     QString path_;

@@ -7,6 +7,7 @@ const HostServices::Table& HostServices::HostTable() {
                                   .Counted()
                                   .Serve<&HostServices::ApplicationObject>(IJSApiHost::ApplicationObject)
                                   .Serve<&HostServices::HostApp>(IJSApiHost::HostApp)
+                                  .Serve<&HostServices::ShellService>(IJSApiHost::ShellService)
                                   .Refuse(IJSApiHost::GetModeFlag)
                                   .Refuse(IJSApiHost::SetModeFlag);
     return table;
@@ -21,17 +22,12 @@ const HostServices::Table& HostServices::RuntimeTable() {
     static const auto table = Table(Unserved::Null)
                                   .Serve<&HostServices::TypeIdRegistry>(IJSApiRuntime::TypeIdRegistry)
                                   .Serve<&HostServices::EventManager>(IJSApiRuntime::EventManager)
-                                  .Serve<&HostServices::ExtensionRegistry>(IJSApiRuntime::ExtensionRegistry);
+                                  .Serve<&HostServices::Extensions>(IJSApiRuntime::ExtensionRegistry);
     return table;
 }
 
 const HostServices::Table& HostServices::TypeIdRegistryTable() {
     static const auto table = Table().Serve<&HostServices::NewTypeId>(IJSTypeIdRegistry::NewTypeId);
-    return table;
-}
-
-const HostServices::Table& HostServices::ExtensionRegistryTable() {
-    static const auto table = Table().Serve<&HostServices::WrapObject>(IJSExtentionRegistry::WrapObject);
     return table;
 }
 
@@ -60,16 +56,6 @@ JSApiTypeId HostServices::NewTypeId(intptr_t /*reserved*/) {
     // Above all fixed ids. The library keeps them for the life of the process, so a later host counts on.
     static JSApiTypeId next = 0x10000;
     return next++;
-}
-
-// The result holds the extension object itself, and a record without a registrar tells the bridge to look for one.
-void HostServices::WrapObject(IJSExtentionObject* object, NJSVariant* result, int64_t coreValue, JSApiObject* type) {
-    auto owned = ComPtr<IJSExtentionObject>::Adopt(object);
-    Require(object && result, E_POINTER);
-    object->SetCoreObject(reinterpret_cast<void*>(coreValue));
-    object->Initialize();
-    if (type) *type = {nullptr, object->GetTypeId()};
-    result->SetObject(std::move(owned), VT_UNKNOWN);
 }
 
 }  // namespace standin

@@ -1,8 +1,9 @@
 // The host as the library sees it: IJSApiHost and the services behind it. One that is not modelled is absent.
 #pragma once
 
-#include "runtime/extension_object.h"
 #include "standin/application/application.h"
+#include "standin/host/extension_registry.h"
+#include "standin/host/shell.h"
 
 namespace standin {
 
@@ -24,18 +25,17 @@ private:
     static const Table& HostAppTable();
     static const Table& RuntimeTable();
     static const Table& TypeIdRegistryTable();
-    static const Table& ExtensionRegistryTable();
     static const Table& HubTable();
 
     IUnknown* ApplicationObject() { return application_.Dispatch(); }
     IJSHostApp* HostApp() { return hostApp_.As<IJSHostApp>(); }
     IJSApiRuntime* Runtime() { return runtime_.As<IJSApiRuntime>(); }
     IJSTypeIdRegistry* TypeIdRegistry() { return typeIdRegistry_.As<IJSTypeIdRegistry>(); }
-    IJSExtentionRegistry* ExtensionRegistry() { return extensionRegistry_.As<IJSExtentionRegistry>(); }
+    IJSExtentionRegistry* Extensions() { return extensions_.Registry(); }
+    IShellService* ShellService() { return shell_.Service(); }
     IJSEventManager* EventManager() const { return eventManager_; }
 
     JSApiTypeId NewTypeId(intptr_t reserved);
-    void WrapObject(IJSExtentionObject* object, NJSVariant* result, int64_t coreValue, JSApiObject* type);
     void RegisterFilter(INCoreNotifyFilter* filter) { filters_.push_back(filter); }
     void UnregisterFilter(INCoreNotifyFilter* filter) { std::erase(filters_, filter); }
 
@@ -44,10 +44,11 @@ private:
     Facet hostApp_ = HostAppTable().FacetOf(this);
     Facet runtime_ = RuntimeTable().FacetOf(this);
     Facet typeIdRegistry_ = TypeIdRegistryTable().FacetOf(this);
-    Facet extensionRegistry_ = ExtensionRegistryTable().FacetOf(this);
     Facet hub_ = HubTable().FacetOf(this);
     std::vector<INCoreNotifyFilter*> filters_;
     IJSEventManager* eventManager_ = nullptr;
+    ExtensionRegistry extensions_;
+    Shell shell_;
 };
 
 }  // namespace standin
