@@ -5,6 +5,10 @@
 #include "platform/com.h"
 #include "platform/slot.h"
 
+struct ICommandBars;
+struct IWorkbook;
+struct IWorkbooks;
+
 struct INModelCore : Interface<INModelCore, IUnknown> {
     static constexpr Slot<3, uint32_t()> ClassCode{};
 };
@@ -25,6 +29,9 @@ static_assert(sizeof(INModelObject) == 96 + sizeof(void*));
 struct IApplication : Interface<IApplication, IDispatch> {
     static constexpr IID kIid = Guid("000208D5-0000-0000-C000-000000000046");
 
+    static constexpr Slot<18, HRESULT(IWorkbook** workbook)> ActiveWorkbook{};
+    static constexpr Slot<25, HRESULT(ICommandBars** bars)> CommandBars{};
+    static constexpr Slot<52, HRESULT(IWorkbooks** workbooks)> Workbooks{};
     static constexpr Slot<230, HRESULT()> Quit{};
 };
 

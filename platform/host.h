@@ -12,6 +12,7 @@ struct IJSPropertyList;
 struct IJSStoreDirectory;
 struct IJSValueFacility;
 struct INDocumentCore;
+struct IROStringsMap;
 struct ITaskPaneContainer;
 struct IWebExtensionService;
 struct JSApiArguments;
@@ -96,10 +97,17 @@ struct IJSHostApp : Interface<IJSHostApp> {
                                            const QString& third, const JSContextEnv& context, NJSVariant& fourth,
                                            NJSVariant& fifth, INDocumentCore* document)>
         SendDocument{};
+    static constexpr Slot<40, bool()> AllowsRemoteMembers{};
+    static constexpr Slot<42, void(const QString& url, const QString& name)> NoteDownload{};
+    static constexpr Slot<43, bool(const QString& url, const QString& name)> AllowsExecutableDownload{};
     static constexpr Slot<46, void*(const char16_t* module, const char* entry)> FindModuleEntry{};
 };
 
 struct IShellService : Interface<IShellService> {
+    // The results come with a reference. The parameters last only as long as the call.
+    static constexpr Slot<5, HRESULT(int32_t kind, IROStringsMap* parameters, IROStringsMap** results,
+                                     intptr_t reserved, intptr_t alsoReserved)>
+        ShowDialog{};
     static constexpr Slot<132, ITaskPaneContainer*()> TaskPaneContainer{};
 };
 

@@ -6,6 +6,8 @@
 #include "events/event_sink.h"
 #include "events/event_table.h"
 #include "extended/classes.h"
+#include "extended/office/office.h"
+#include "extended/office/office_context.h"
 #include "extended/webshape/web_data.h"
 #include "extended/webshape/web_shape.h"
 #include "runtime/host_access.h"
@@ -86,6 +88,7 @@ HRESULT NJsApiHostAppService::InitTypeTables() {
     Customise<NjShtCustomWorksheet, NjShtWorksheet>();
     Customise<NjShtCustomTextFrame2, NjShtTextFrame2>();
     RangeExResolverSlot = &ResolveType<NjShtRangeEx>;
+    ::GetApiExMgr();  // fills the Office context
     return S_OK;
 }
 
@@ -94,11 +97,12 @@ void NJsApiHostAppService::InstallCustomApplicationResolver() {
 }
 
 IApiEx_Mgr* NJsApiHostAppService::GetApiExMgr() {
-    return nullptr;
+    return ::GetApiExMgr();
 }
 
-HRESULT NJsApiHostAppService::RegisterOfficeObject(IJSRootRegistrar* /*registrar*/) {
-    return E_NOTIMPL;
+HRESULT NJsApiHostAppService::RegisterOfficeObject(IJSRootRegistrar* registrar) {
+    if (registrar) IJSRootRegistrar::RegisterObject(registrar, "Office", &NJSShtOffice::GetProperties, nullptr);
+    return S_OK;
 }
 
 HRESULT NJsApiHostAppService::ConnectIde(const char16_t* /*connectString*/) {

@@ -1,0 +1,36 @@
+// What a transfer sends, whichever URL it goes to.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <optional>
+#include <vector>
+
+namespace jsapi {
+
+bool IsReservedHeader(const QString& name);
+
+struct HttpRequest {
+    struct Header {
+        QByteArray name;
+        QByteArray value;
+    };
+
+    // A header replaces an earlier one of its name, in whatever case.
+    void AddHeader(const QString& name, const QString& value);
+    // One header for each member. A member that is no text has the empty value.
+    void AddHeaders(const QJsonObject& members);
+    // The members of the parameter "customHeadData", but for the reserved names.
+    void AddCustomHeaders(const QJsonObject& parameters);
+    // One item is the header "filename" and an even number are names and values; any other list adds nothing.
+    void AddHeaderList(const QString& commaSeparated);
+
+    // False when a header could end its line, and so add headers or requests of its own.
+    bool HasSoundHeaders() const;
+    void DropCredentials();
+
+    std::vector<Header> headers;
+    std::optional<QByteArray> body;  // makes the request a POST
+};
+
+}  // namespace jsapi

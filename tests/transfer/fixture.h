@@ -1,0 +1,87 @@
+// What the transfer tests share: a server, a scratch folder, and short ways to files and JSON.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "extended/transfer/http_data.h"
+#include "tests/transfer/test_server.h"
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << testing::PrintToString(bytes.toStdString());
+}
+inline void PrintTo(const QString& text, std::ostream* out) {
+    PrintTo(text.toUtf8(), out);
+}
+inline void PrintTo(const QJsonObject& object, std::ostream* out) {
+    *out << QJsonDocument(object).toJson(QJsonDocument::Compact).constData();
+}
+
+inline QJsonObject Json(const QString& text) {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    EXPECT_TRUE(document.isObject()) << qPrintable(text);
+    return document.object();
+}
+
+inline QByteArray ContentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "(no file)";
+}
+
+// Makes its folder too, and answers the path.
+inline QString MakeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    return path;
+}
+
+// While it lasts, no file grows beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{4, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usualHandler_);
+    }
+
+private:
+    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual_{};
+};
+
+// The scratch folder's "tmp" is the temporary folder of the transfers.
+class TransferTest : public testing::Test {
+protected:
+    TransferTest() {
+        QDir().mkdir(Path("tmp"));
+        jsapi::HttpData::setTmpFilepath(Path("tmp"));
+    }
+    ~TransferTest() override { jsapi::HttpData::setTmpFilepath({}); }
+
+    QString Path(const QString& name) const { return scratch.filePath(name); }
+
+    // Every file in the scratch folder, by its relative path.
+    QStringList Files() const {
+        QStringList files;
+        QDirIterator entries(scratch.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (entries.hasNext()) files << QDir(scratch.path()).relativeFilePath(entries.next());
+        files.sort();
+        return files;
+    }
+
+    const TestServer::Request& LastRequest() const { return server.requests.at(server.requests.size() - 1); }
+
+    QTemporaryDir scratch;
+    TestServer server;
+    jsapi::HttpData http;
+};
