@@ -1,0 +1,158 @@
+// What a transfer costs: processor time while it waits, and memory while it moves a large document.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "extended/transfer/http_data.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr size_t kChunkSize = 1 << 20;
+constexpr size_t kDocumentSize = 256 * kChunkSize;
+
+// Answers one request on loopback. It keeps neither body, so that the memory measured is the client's.
+class OneShotServer {
+public:
+    explicit OneShotServer(size_t responseSize, std::chrono::seconds delay = 0s) {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0) std::abort();
+        getsockname(listener_, generic, &size);
+        url_ = QString("http://127.0.0.1:%1/").arg(ntohs(address.sin_port));
+        thread_ = std::thread([=, this] {
+            const int connection = accept(listener_, nullptr, nullptr);
+            SkipRequest(connection);
+            std::this_thread::sleep_for(delay);
+            Respond(connection, responseSize);
+            close(connection);
+        });
+    }
+    ~OneShotServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    const QString& Url() const { return url_; }
+
+private:
+    static void SkipRequest(int connection) {
+        std::string head;
+        for (char next = 0; !head.ends_with("\r\n\r\n") && recv(connection, &next, 1, 0) == 1;) head += next;
+        const std::string_view label = "Content-Length:";
+        const size_t position = head.find(label);
+        if (position == std::string::npos) return;
+        const size_t size = std::stoul(head.substr(position + label.size()));
+        if (size != 0) recv(connection, nullptr, size, MSG_TRUNC | MSG_WAITALL);
+    }
+
+    static void Respond(int connection, size_t size) {
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string chunk(std::min(size, kChunkSize), 'x');
+        for (size_t sent = 0; sent < size; sent += chunk.size()) {
+            send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    QString url_;
+    std::thread thread_;
+};
+
+// The most memory that the process has held since the last call.
+double TakePeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kibibytes * 1024;
+}
+
+QString MakeDocument(const QString& path) {
+    std::vector<quint32> chunk(kChunkSize / sizeof(quint32));
+    QRandomGenerator().fillRange(chunk.data(), static_cast<qsizetype>(chunk.size()));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (size_t size = 0; size < kDocumentSize; size += kChunkSize) {
+        file.write(reinterpret_cast<const char*>(chunk.data()), kChunkSize);
+    }
+    return path;
+}
+
+bool DownloadToMemory(const QString& url, const QString& /*path*/) {
+    QByteArray data;
+    QJsonObject result;
+    return jsapi::HttpData().DownloadDatoFromServer(url, data, {}, result);
+}
+
+bool DownloadToFile(const QString& url, const QString& path) {
+    return !jsapi::HttpData().DownloadFile(url, path).isEmpty();
+}
+
+bool UploadRaw(const QString& url, const QString& path) {
+    return jsapi::HttpData().UploadFile(url, path, "book.xlsx");
+}
+
+bool UploadForm(const QString& url, const QString& path) {
+    QByteArray data;
+    QJsonObject result;
+    return jsapi::HttpData::ReadBufferFromLocalFile(path, data) &&
+           jsapi::HttpData().UploadDataToServer(url, data, {}, result);
+}
+
+// Target: "core_percent", which counts every thread of the process, below 5.
+void WaitForSlowServer(benchmark::State& state) {
+    constexpr std::chrono::seconds kDelay = 3s;
+    const OneShotServer server(1, kDelay);
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        if (!DownloadToMemory(server.Url(), {})) state.SkipWithError("the download failed");
+    }
+    state.counters["core_percent"] =
+        100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kDelay.count();
+}
+
+// Target: "peak_per_size", the whole process's peak over the 256 MiB of the document, below 3.5.
+void Move(benchmark::State& state, decltype(&UploadRaw) transfer, size_t responseSize) {
+    const QTemporaryDir folder;
+    const QString path = MakeDocument(folder.filePath("document"));
+    const OneShotServer server(responseSize);
+    TakePeakMemory();
+    for (auto _ : state) {
+        if (!transfer(server.Url(), path)) state.SkipWithError("the transfer failed");
+    }
+    state.counters["peak_per_size"] = TakePeakMemory() / kDocumentSize;
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(WaitForSlowServer)->Apply(Once);
+BENCHMARK_CAPTURE(Move, DownloadToMemory, DownloadToMemory, kDocumentSize)->Apply(Once);
+BENCHMARK_CAPTURE(Move, DownloadToFile, DownloadToFile, kDocumentSize)->Apply(Once);
+BENCHMARK_CAPTURE(Move, UploadRaw, UploadRaw, 0)->Apply(Once);
+BENCHMARK_CAPTURE(Move, UploadForm, UploadForm, 0)->Apply(Once);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const QCoreApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
