@@ -3,7 +3,13 @@
 
 #include "runtime/extension_object.h"
 
-struct IApiEx_Mgr;
+struct IApiEx_Mgr {
+    // Tells the Office object, anew at every call, the Application object on which it works.
+    virtual void Initialize() = 0;
+
+protected:
+    ~IApiEx_Mgr() = default;
+};
 
 // Hosts call these by number: the order is fixed, and the comments count along.
 struct INJSHostAppService {

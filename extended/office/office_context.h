@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/application.h"
+#include "runtime/host_app_service.h"
 
 // Ends with the process, and then removes the transfer folder with everything in it.
 class OfficeContext {
@@ -26,14 +27,6 @@ OfficeContext& GetOfficeContext();
 
 // A path in the transfer folder. The name is one element, as LocalNameOf gives it; for an empty one, a name is made up.
 QString TransferPathFor(const QString& localName);
-
-struct IApiEx_Mgr {
-    // Puts the Application object into the Office context.
-    virtual void Initialize() = 0;
-
-protected:
-    ~IApiEx_Mgr() = default;
-};
 
 // The first call initialises the manager too.
 IApiEx_Mgr* GetApiExMgr();

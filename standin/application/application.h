@@ -1,6 +1,7 @@
 // A small spreadsheet in memory behind the real interfaces, so that the library has something to drive.
 #pragma once
 
+#include "standin/application/command_bars.h"
 #include "standin/application/event_source.h"
 #include "standin/application/script_environment.h"
 #include "standin/application/workbook.h"
@@ -34,6 +35,7 @@ private:
     void Quit();
 
     ComPtr<ModelObject> Workbooks();
+    ComPtr<ModelObject> CommandBars() const { return commandBars_; }
     ComPtr<ModelObject> WorksheetFunction() const;
     // These two are null while no workbook is open; the next three refuse.
     ComPtr<Workbook> ActiveWorkbook() const { return ComPtr<Workbook>::Share(activeBook_); }
@@ -47,6 +49,7 @@ private:
 
     EventSource events_{*this};
     ScriptEnvironment environment_{*this};
+    ComPtr<ModelObject> commandBars_ = MakeCommandBars();
     std::vector<ComPtr<Workbook>> books_;
     Workbook* activeBook_ = nullptr;
     int booksAdded_ = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/command_bars.h"
 #include "platform/workbooks.h"
 
 namespace standin {
@@ -40,15 +41,19 @@ struct ApplicationEntries : Interface<ApplicationEntries> {
     static constexpr ModelClass kClass{0x800002A1, IApplication::kIid};
 
     static constexpr Slot<16, HRESULT(IDispatch**)> ActiveSheet{};
-    static constexpr Slot<18, HRESULT(IDispatch**)> ActiveWorkbook{};
     static constexpr Slot<22, HRESULT(IDispatch**)> Cells{};
     static constexpr Slot<40, HRESULT(VARIANT cell1, VARIANT cell2, IDispatch**)> Range{};
     static constexpr Slot<46, HRESULT(IDispatch**)> Sheets{};
-    static constexpr Slot<52, HRESULT(IDispatch**)> Workbooks{};
     static constexpr Slot<53, HRESULT(IDispatch**)> WorksheetFunction{};
     static constexpr Slot<54, HRESULT(IDispatch**)> Worksheets{};
     static constexpr Slot<197, HRESULT(BSTR*)> Name{};
     static constexpr Slot<281, HRESULT(LCID, BSTR*)> Version{};
+};
+
+struct CommandBarsEntries : Interface<CommandBarsEntries> {
+    static constexpr ModelClass kClass{0x80000003};
+
+    static constexpr Slot<39, HRESULT(BSTR command, VARIANT_BOOL*)> GetEnabledMso{};
 };
 
 struct WorkbooksEntries : Interface<WorkbooksEntries> {

@@ -41,7 +41,9 @@ int32_t IntegerOr(const VARIANT& argument, int32_t whenMissing) {
 }
 
 bool BooleanOr(const VARIANT& argument, bool whenMissing) {
-    return IsMissing(argument) ? whenMissing : Converted(argument, VT_BOOL).boolVal != VARIANT_FALSE;
+    // A workbook that is opened from memory is protected with empty switches, not missing ones.
+    if (IsMissing(argument) || argument.vt == VT_EMPTY) return whenMissing;
+    return Converted(argument, VT_BOOL).boolVal != VARIANT_FALSE;
 }
 
 nwf::NComVariant TextVariant(const QString& text) {

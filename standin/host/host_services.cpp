@@ -14,7 +14,9 @@ const HostServices::Table& HostServices::HostTable() {
 }
 
 const HostServices::Table& HostServices::HostAppTable() {
-    static const auto table = Table(Unserved::Null).Serve<&HostServices::Runtime>(IJSHostApp::Runtime);
+    static const auto table = Table(Unserved::Null)
+                                  .Serve<&HostServices::Runtime>(IJSHostApp::Runtime)
+                                  .Serve<&HostServices::AllowsRemoteMembers>(IJSHostApp::AllowsRemoteMembers);
     return table;
 }
 

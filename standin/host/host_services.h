@@ -35,6 +35,7 @@ private:
     IShellService* ShellService() { return shell_.Service(); }
     IJSEventManager* EventManager() const { return eventManager_; }
 
+    bool AllowsRemoteMembers() const { return true; }
     JSApiTypeId NewTypeId(intptr_t reserved);
     void RegisterFilter(INCoreNotifyFilter* filter) { filters_.push_back(filter); }
     void UnregisterFilter(INCoreNotifyFilter* filter) { std::erase(filters_, filter); }

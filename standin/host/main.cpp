@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextCodec>
 
+#include "platform/nrt.h"
 #include "standin/host/script_host.h"
 
 namespace {
@@ -16,7 +17,9 @@ constexpr char kUsage[] = R"(Usage: divozazu-host [OPTIONS] FILE.js
 Runs a JavaScript file against the library and a small spreadsheet in memory.
 
 Options:
-  -h, --help  Show this text.
+  --enable SWITCH  Turn a feature switch on; all are off by default. May be repeated.
+                   SupportUnsafeFunc allows Office.UploadFileToServer and Office.DownloadFileFromServer.
+  -h, --help       Show this text.
 
 Exits with 0 when the script ends, 1 after an uncaught error, and 2 when it cannot be started.
 )";
@@ -37,6 +40,7 @@ QString ReadScript(const QString& path) {
 int Run(const QStringList& arguments) {
     QCommandLineParser options;
     options.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    options.addOption(QCommandLineOption("enable", {}, "SWITCH"));
     if (!options.parse(arguments)) RefuseCommandLine(options.errorText());
     if (options.isSet("help")) {
         std::cout << kUsage;
@@ -45,6 +49,8 @@ int Run(const QStringList& arguments) {
     if (options.positionalArguments().size() != 1) RefuseCommandLine("Give exactly one script file.");
     const QString path = options.positionalArguments().front();
     const QString source = ReadScript(path);
+
+    for (const QString& feature : options.values("enable")) nrt::ncmc::SetFeature(qUtf8Printable(feature), true);
 
     standin::ScriptHost host(standin::LoadLibrary());
     return host.Run(source, path) ? EXIT_SUCCESS : kScriptFailed;

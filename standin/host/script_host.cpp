@@ -27,6 +27,7 @@ void WriteLine(std::ostream& stream, const QString& line) {
 ScriptHost::ScriptHost(LibraryEntry library, std::ostream& output, std::ostream& errors)
     : service_(library(services_->Host())), bridge_(engine_, *service_, kAddInContext), errors_(errors) {
     service_->InitTypeTables();
+    service_->GetApiExMgr()->Initialize();  // an earlier host may have left its own application there
     DefineConsole(output);
     DefineHost();
     DefineApplication();

@@ -192,7 +192,8 @@ TEST_F(Download, HasItsMetaObjectAndLogsProgress) {
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         methods << meta.method(i).methodSignature() + meta.method(i).parameterNames().join();
     }
-    EXPECT_THAT(methods, ElementsAre("DownloadFinish(QString)", "HttpReadyRead()", "LoadProgress(qint64,qint64)"));
+    EXPECT_THAT(methods,
+                ElementsAre("DownloadFinish(QString)", "HttpReadyRead()", "LoadProgress(qlonglong,qlonglong)"));
 
     static QString logged;
     const QtMessageHandler usual =
