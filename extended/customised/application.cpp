@@ -2,6 +2,7 @@
 #include "bindings/enums/namespaces.h"
 #include "extended/customised/members.h"
 #include "extended/customised/script_environment.h"
+#include "extended/office/office.h"
 #include "extended/taskpanes/task_panes.h"
 #include "extended/webshape/web_shape.h"
 #include "platform/extension_interfaces.h"
@@ -64,6 +65,7 @@ HRESULT IsLastIOBroken(const MemberCall& call) {
 constexpr Row kCustomApplication[] = {
     Method(321, u"GetApplicationEx", Body{ReturnExtension<IApplicationEx>}, Returns(Object<NjShtApplicationEx>)),
     ReadOnly(322, u"WebShape", Body{OwnWebShape}, AnyObject.Named(u"JSShtWebShape")).When(IsAddIn),
+    ReadOnly(323, u"Office", Body{NewExtensionObject<NJSShtOffice>}, AnyObject.Named(u"NJSShtOffice")).When(IsAddIn),
     ReadOnly(324, u"NewEnum", Body{NewExtensionObject<NjShtEnum>}, AnyObject.Named(u"Enum")).When(IsAddIn),
     Method(325, u"ShtApplication", Body{Itself}, Returns(Object<NjShtApplication>)).When(IsAddIn),
     ReadOnly(326, u"INShtApplication", Body{ReturnCoreObject<CoreObjectKind::Application>},
