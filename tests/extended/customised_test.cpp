@@ -262,8 +262,8 @@ IJSExtentionObject* ExtensionIn(const Outcome& outcome) {
 }
 
 TEST_F(Customised, TheApplicationHandsOutExtensionObjects) {
-    const std::tuple<const char*, intptr_t, const char*> cases[] = {{"WebShape", kAddIn.addInId, "PageReady"},
-                                                                    {"NewEnum", 0, "XlReferenceStyle"}};
+    const std::tuple<const char*, intptr_t, const char*> cases[] = {
+        {"WebShape", kAddIn.addInId, "PageReady"}, {"Office", 0, "saveAs"}, {"NewEnum", 0, "XlReferenceStyle"}};
     for (const auto& [member, coreValue, oneOfItsMembers] : cases) {
         const Outcome outcome = Use<NjShtCustomApplication>(member);
         ASSERT_EQ(Show(outcome.result), "unknown") << member;
@@ -274,7 +274,7 @@ TEST_F(Customised, TheApplicationHandsOutExtensionObjects) {
     }
 
     host.hostApp.Serve(IJSHostApp::Runtime, [] { return nullptr; });
-    for (const char* member : {"WebShape", "NewEnum", "TaskPanesEx"}) {
+    for (const char* member : {"WebShape", "Office", "NewEnum", "TaskPanesEx"}) {
         ExpectNothing(Use<NjShtCustomApplication>(member), S_OK);
     }
 }

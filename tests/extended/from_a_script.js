@@ -8,6 +8,7 @@ function expect(actual, expected) {
 
 expect(Application.NewEnum.XlReferenceStyle.xlA1, 1);
 expect(Application.JSIDE.Version, "1.0");
+expect(typeof Application.Office.saveAs, "function");
 expect(Application.ShtApplication().Name, Application.Name);
 
 Application.TaskPanesEx.SetLock(true);
