@@ -82,9 +82,8 @@ struct Binding;
 
 // The body of every binding class.
 #define BINDING_STATICS                                                                                        \
-    [[gnu::weak]] static void GetProperties(void* object, const JSContextEnv& context, JSApiGetOperation& get, \
-                                            JSApiSetOperation& set, JSApiExecuteOperation& execute,            \
-                                            IJSPropertyList* list);                                            \
+    static void GetProperties(void* object, const JSContextEnv& context, JSApiGetOperation& get,               \
+                              JSApiSetOperation& set, JSApiExecuteOperation& execute, IJSPropertyList* list);  \
     static HRESULT GetInMainThread(bool flag, const JSContextEnv& context, int index, void* object,            \
                                    NJSVariant& result, JSApiObject* resultType, NJSVariant& error);            \
     static HRESULT SetInMainThread(const JSContextEnv& context, int index, void* object, NJSVariant& value,    \
@@ -94,12 +93,12 @@ struct Binding;
                                        NJSVariant& error)
 
 // Declares a class that DEFINE_BINDING defines from a table, and binding_of::Class, the packed form of that table.
-#define DECLARE_BINDING_AS(Visibility, Class)         \
-    struct Visibility Class {                         \
-        BINDING_STATICS;                              \
-    };                                                \
-    namespace binding_of {                            \
-    [[gnu::weak]] extern const engine::Binding Class; \
+#define DECLARE_BINDING_AS(Visibility, Class) \
+    struct Visibility Class {                 \
+        BINDING_STATICS;                      \
+    };                                        \
+    namespace binding_of {                    \
+    extern const engine::Binding Class;       \
     }
 #define DECLARE_BINDING(Class) DECLARE_BINDING_AS(DIVOZAZU_API, Class)
 // For a class that the host reaches only through an extension object or a registrar.

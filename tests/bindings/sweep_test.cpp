@@ -174,7 +174,6 @@ void SweepWithoutObject(ScriptObject& script, const RegisteredMember& registered
 
 TEST(Sweep, EveryMemberOfEveryClass) {
     for (const SweptClass& swept : kClasses) {
-        if (!swept.registrar) continue;
         ScriptObject script(swept.registrar, nullptr);
         for (const RegisteredMember& registered : script.Members().members) {
             SCOPED_TRACE(std::string(swept.name) + '.' + registered.name);
@@ -191,7 +190,6 @@ TEST(Sweep, EveryMemberOfEveryClass) {
 // The compiler checks a table by itself, but cannot see its base's.
 TEST(Sweep, ADerivedClassGoesOnWhereItsBaseEnds) {
     for (const SweptClass& swept : kClasses) {
-        if (!swept.registrar) continue;
         const engine::Binding* base = swept.binding->base;
         if (!base || swept.binding->members.empty()) continue;
         EXPECT_EQ(swept.binding->firstIndex, base->firstIndex + base->members.size()) << swept.name;
