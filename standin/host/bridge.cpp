@@ -18,13 +18,14 @@ constexpr char kHelpers[] = R"js(({
         Object.defineProperty(prototype, name, {get: () => method, set, configurable: true});
     },
     defineClass(prototype, name, iterator) {
-        Object.defineProperty(prototype, Symbol.toStringTag, {value: name});
+        Object.defineProperty(prototype, "toString", {value: () => `[object ${name}]`, configurable: true});
         Object.defineProperty(prototype, Symbol.iterator, {value: iterator});
     },
     makeMembersGlobal(object) {
         const prototype = Object.getPrototypeOf(object);
         for (const name of Object.getOwnPropertyNames(prototype)) {
             const {get, set, enumerable: isProperty} = Object.getOwnPropertyDescriptor(prototype, name);
+            if (!get) continue;
             const bound = (isProperty ? get : get()).bind(object);
             const access = isProperty ? {get: bound, set: set.bind(object)} : {value: bound, writable: true};
             Object.defineProperty(globalThis, name, {...access, configurable: true});
