@@ -19,14 +19,13 @@ struct SweptClass {
     const char* name;
     JSApiRegistrar registrar;
     const engine::Binding* binding;
+    bool isHandWritten;  // it may call more than its rows lay out, so it is given only the null object
 };
 
 const SweptClass kClasses[] = {
-#define MODEL_CLASS(id, Class, code) {#Class, &Class::GetProperties, &binding_of::Class},
-#define SLOTLESS_CLASS(id, Class)
+#define MODEL_CLASS(id, Class, code) {#Class, &Class::GetProperties, &binding_of::Class, false},
+#define SLOTLESS_CLASS(id, Class) {#Class, &Class::GetProperties, &binding_of::Class, true},
 #define ENUMERATION(id, Class)
-    // The other classes without a slot are extended ones, whose calls their rows do not lay out.
-    MODEL_CLASS(0, NjCmnIDispatchObject, 0) MODEL_CLASS(0, NjCmnIEnumVARIANT, 0)
 #include "runtime/class_list.def"
 };
 
@@ -179,8 +178,9 @@ TEST(Sweep, EveryMemberOfEveryClass) {
             SCOPED_TRACE(std::string(swept.name) + '.' + registered.name);
             const auto [owner, member] = Find(swept.binding, registered.index);
             for (const Direction direction : {engine::kRead, engine::kWrite}) {
-                if (member->entries[direction] != engine::kNoEntry)
+                if (!swept.isHandWritten && member->entries[direction] != engine::kNoEntry) {
                     SweepEntry(script, registered, *owner, *member, direction);
+                }
                 if (member->Serves(direction)) SweepWithoutObject(script, registered, *owner, *member, direction);
             }
         }
