@@ -36,18 +36,13 @@ Sections& TheSections() {
     return sections;
 }
 
-std::nullptr_t Fail(DWORD code) {
-    SetLastError(code);
-    return nullptr;
-}
-
 }  // namespace
 
 HANDLE CreateFileMappingW(HANDLE file, SECURITY_ATTRIBUTES* security, DWORD protection, DWORD sizeHigh, DWORD sizeLow,
                           const char16_t* name) {
-    if (file != INVALID_HANDLE_VALUE || security || protection != PAGE_READWRITE) return Fail(ERROR_NOT_SUPPORTED);
+    if (file != INVALID_HANDLE_VALUE || security || protection != PAGE_READWRITE) return FailWith(ERROR_NOT_SUPPORTED);
     const size_t size = size_t{sizeHigh} << 32 | sizeLow;
-    if (size == 0) return Fail(ERROR_INVALID_PARAMETER);
+    if (size == 0) return FailWith(ERROR_INVALID_PARAMETER);
 
     Sections& sections = TheSections();
     const std::lock_guard lock(sections.mutex);
@@ -56,25 +51,25 @@ HANDLE CreateFileMappingW(HANDLE file, SECURITY_ATTRIBUTES* security, DWORD prot
         return NewHandle(std::move(existing));
     }
     auto section = std::make_shared<Section>(size);
-    if (!section->bytes) return Fail(ERROR_NOT_ENOUGH_MEMORY);
+    if (!section->bytes) return FailWith(ERROR_NOT_ENOUGH_MEMORY);
     if (name && *name) sections.byName[name] = section;
     SetLastError(ERROR_SUCCESS);
     return NewHandle(std::move(section));
 }
 
 HANDLE OpenFileMappingW(DWORD /*access*/, BOOL /*isInherited*/, const char16_t* name) {
-    if (!name) return Fail(ERROR_INVALID_PARAMETER);
+    if (!name) return FailWith(ERROR_INVALID_PARAMETER);
     Sections& sections = TheSections();
     const std::lock_guard lock(sections.mutex);
     auto section = sections.Find(name);
-    return section ? NewHandle(std::move(section)) : Fail(ERROR_FILE_NOT_FOUND);
+    return section ? NewHandle(std::move(section)) : FailWith(ERROR_FILE_NOT_FOUND);
 }
 
 void* MapViewOfFile(HANDLE mapping, DWORD /*access*/, DWORD offsetHigh, DWORD offsetLow, size_t size) {
     const auto section = ObjectOf<Section>(mapping);
     if (!section) return nullptr;
-    if (offsetHigh != 0 || offsetLow != 0) return Fail(ERROR_NOT_SUPPORTED);
-    if (size > section->size) return Fail(ERROR_ACCESS_DENIED);
+    if (offsetHigh != 0 || offsetLow != 0) return FailWith(ERROR_NOT_SUPPORTED);
+    if (size > section->size) return FailWith(ERROR_ACCESS_DENIED);
 
     Sections& sections = TheSections();
     const std::lock_guard lock(sections.mutex);

@@ -27,3 +27,10 @@ std::shared_ptr<Kind> ObjectOf(HANDLE handle) {
     if (!object) SetLastError(ERROR_INVALID_HANDLE);
     return object;
 }
+
+// Leaves the code for GetLastError and gives the answer with which a function fails.
+template <class Answer = std::nullptr_t>
+Answer FailWith(DWORD code, Answer answer = {}) {
+    SetLastError(code);
+    return answer;
+}

@@ -10,12 +10,16 @@
 #include "extended/office/office_context.h"
 #include "extended/webshape/web_data.h"
 #include "extended/webshape/web_shape.h"
+#include "ide/channel/ipc_server.h"
+#include "ide/ide_host.h"
 #include "runtime/host_access.h"
 #include "runtime/type_registry.h"
 
 namespace {
 
 std::unique_ptr<NJsApiHostAppService>& ServiceHolder() {
+    // Made first, so that it is still there when a service that was never detached resets it at exit.
+    NJdeIpcServer::Instance();
     static std::unique_ptr<NJsApiHostAppService> service;
     return service;
 }
@@ -58,6 +62,7 @@ NJsApiHostAppService* NJsApiHostAppService::Instance() {
 // The holder owns the memory, so the service is only made new in place: whatever the host asks for, it is neither
 // freed twice nor used after its end.
 void* NJsApiHostAppService::Destroy(uint32_t /*flags*/) {
+    ideHost_.reset();
     DisconnectEvents();
     this->~NJsApiHostAppService();
     return new (this) NJsApiHostAppService;
@@ -65,6 +70,7 @@ void* NJsApiHostAppService::Destroy(uint32_t /*flags*/) {
 
 void NJsApiHostAppService::Detach() {
     host_ = nullptr;
+    ideHost_.reset();
 }
 
 const char16_t* NJsApiHostAppService::GetModuleName() {
@@ -105,8 +111,11 @@ HRESULT NJsApiHostAppService::RegisterOfficeObject(IJSRootRegistrar* registrar) 
     return S_OK;
 }
 
-HRESULT NJsApiHostAppService::ConnectIde(const char16_t* /*connectString*/) {
-    return E_NOTIMPL;
+HRESULT NJsApiHostAppService::ConnectIde(const char16_t* connectString) {
+    InitTypeTables();
+    if (!ideHost_) ideHost_ = std::make_unique<CmnJdeIpcHost>(host_);
+    ideHost_->Connect(connectString, u"sht", NjShtCustomApplication::GetProperties, GetApplication());
+    return S_OK;
 }
 
 // Events

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "runtime/host_app_service.h"
 
+class CmnJdeIpcHost;
 class NAppApiEvnetSink;
 
 class NJsApiHostAppService final : public INJSHostAppService, public INCoreNotifyFilter {
@@ -59,4 +60,5 @@ private:
 
     std::unique_ptr<NAppApiEvnetSink> eventSink_;
     IJSApiHost* host_ = nullptr;
+    std::unique_ptr<CmnJdeIpcHost> ideHost_;  // last, so that it is dropped before the event sink
 };
