@@ -22,7 +22,7 @@ HRESULT Import(const MemberCall& call) {
     QString name;
     const JdeFileStatus status = IJdeProject::Import(project.Get(), call.Argument<BSTR>(0), &name);
     if (status != JdeFileStatus::Done) return StatusOf(status);
-    return ReturnBorrowed(call, Ask(call, IJdeComponents::Named, WideView(name).data()));
+    return ReturnBorrowed(call, Ask(call, IJdeComponents::Named, Bstr(WideView(name)).Get()));
 }
 
 // Whatever converts to a number other than 0 is one, and gives the last component when it is out of range. All else is

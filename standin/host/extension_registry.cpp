@@ -3,11 +3,8 @@
 namespace standin {
 namespace {
 
-// The words of a member's record. The library's tables outlive the host, so a record holds all that is known of it.
-enum Word { kName, kKind, kFlags };
-
 MemberKind KindOf(const JSMemberRecord& member) {
-    return static_cast<MemberKind>(member.builderWords[kKind]);
+    return static_cast<MemberKind>(member.builderWords[ExtensionRegistry::kKind]);
 }
 
 }  // namespace

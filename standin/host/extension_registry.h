@@ -9,6 +9,9 @@ namespace standin {
 
 class ExtensionRegistry {
 public:
+    // The words of a member's record. The library's tables outlive the host, so a record holds all that is known of it.
+    enum Word { kName, kKind, kFlags };
+
     IJSExtentionRegistry* Registry() { return facet_.As<IJSExtentionRegistry>(); }
 
 private:

@@ -24,6 +24,8 @@ const HostServices::Table& HostServices::RuntimeTable() {
     static const auto table = Table(Unserved::Null)
                                   .Serve<&HostServices::TypeIdRegistry>(IJSApiRuntime::TypeIdRegistry)
                                   .Serve<&HostServices::EventManager>(IJSApiRuntime::EventManager)
+                                  .Serve<&HostServices::StoreDirectory>(IJSApiRuntime::StoreDirectory)
+                                  .Serve<&HostServices::Gate>(IJSApiRuntime::MemberGate)
                                   .Serve<&HostServices::Extensions>(IJSApiRuntime::ExtensionRegistry);
     return table;
 }

@@ -3,6 +3,7 @@
 
 #include "standin/application/application.h"
 #include "standin/host/extension_registry.h"
+#include "standin/host/member_gate.h"
 #include "standin/host/shell.h"
 
 namespace standin {
@@ -16,6 +17,7 @@ public:
 
     // Borrowed, and null while there is none.
     void SetEventManager(IJSEventManager* manager) { eventManager_ = manager; }
+    void SetStoreDirectory(IJSStoreDirectory* directory) { storeDirectory_ = directory; }
     // Tells the filters that have been registered with the notification hub.
     void Notify(int32_t code) const;
 
@@ -34,6 +36,8 @@ private:
     IJSExtentionRegistry* Extensions() { return extensions_.Registry(); }
     IShellService* ShellService() { return shell_.Service(); }
     IJSEventManager* EventManager() const { return eventManager_; }
+    IJSStoreDirectory* StoreDirectory() const { return storeDirectory_; }
+    IJSMemberGate* Gate() { return gate_.Gate(); }
 
     bool AllowsRemoteMembers() const { return true; }
     JSApiTypeId NewTypeId(intptr_t reserved);
@@ -48,7 +52,9 @@ private:
     Facet hub_ = HubTable().FacetOf(this);
     std::vector<INCoreNotifyFilter*> filters_;
     IJSEventManager* eventManager_ = nullptr;
+    IJSStoreDirectory* storeDirectory_ = nullptr;
     ExtensionRegistry extensions_;
+    MemberGate gate_;
     Shell shell_;
 };
 

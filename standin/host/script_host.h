@@ -7,6 +7,7 @@
 #include "standin/host/event_manager.h"
 #include "standin/host/host_services.h"
 #include "standin/host/library.h"
+#include "standin/host/listener_store.h"
 
 namespace standin {
 
@@ -49,6 +50,7 @@ private:
     ScriptEngine engine_;
     Bridge bridge_;
     EventManager events_{engine_, bridge_, *services_.Get(), *service_, [this](JSValueRef thrown) { Report(thrown); }};
+    ListenerStore listeners_{engine_, bridge_, *services_.Get(), [this](JSValueRef thrown) { Report(thrown); }};
 
     std::ostream& errors_;
     QString fileName_;

@@ -11,8 +11,33 @@ expect(Application.JSIDE.Version, "1.0");
 expect(typeof Application.Office.saveAs, "function");
 expect(Application.ShtApplication().Name, Application.Name);
 
-Application.TaskPanesEx.SetLock(true);
-expect([Application.TaskPanesEx.Locked, Application.TaskPanesEx.Count], [true, 0]);
+const panes = Application.TaskPanesEx;
+const heard = [];
+const hear = (...values) => heard.push(values);
+panes.AddChangeEventListener(hear);
+panes.AddLockChangeEventListener(hear);
+expect(panes.Activate({id: "styles"}), {code: true, errormsg: "", result: true});
+panes.SetLock(true);
+expect([panes.Locked, panes.Count, panes.Activate({id: "selection"}).result], [true, 2, false]);
+const pane = panes.Item(1);
+expect([pane.Name, pane.Visible, pane.IconUrls], ["Styles", true, ["icons/styles.svg"]]);
+panes.RemoveLockChangeEventListener(hear);
+panes.SetLock(false);
+panes.addEventListener("ping", hear);
+panes.dispatchEvent("ping", true, 1, "a");
+expect(heard, [[], ['{"locked":true}'], [1, "a"]]);
+expect(panes.getAllEventInfo(), ["event.taskpanesEx.change", "ping"]);
+
+const components = Application.JSIDE.JSProjects.Item(1).JSComponents;
+const code = components.Add(1).CodeModule;
+code.AddFromString("function f() {\n}");
+code.InsertLines(2, "    return 1;");
+code.ReplaceLine(2, "    return two;");
+expect([code.CountOfLines, code.Lines(2, 2)], [3, "    return two;\n}"]);
+expect([code.Find("TWO", 1, 0, 3, -1), code.Find("tw", 1, 0, 3, -1, true)], [true, false]);
+code.Parent.Activate();
+expect([components.JSIDE.SelectedJSComponent.Name, components.Parent.Saved], ["Module1", false]);
+expect([components.Remove(components.Item("Module1")), components.Count], [true, 0]);
 
 // The binary string keeps the values that were saved, also once the workbook is gone.
 const values = [["Apples", 120], [true, 0.5]];
