@@ -31,8 +31,9 @@ Event::Event(const QString& name)
     if (!handle_) throw std::runtime_error("cannot open " + name.toStdString());
 }
 
-void Event::Await() const {
-    if (WaitForSingleObject(handle_.get(), kPatienceMilliseconds) != WAIT_OBJECT_0) {
+void Event::Await(HANDLE process) const {
+    const HANDLE handles[] = {handle_.get(), process};
+    if (WaitForMultipleObjects(process ? 2 : 1, handles, false, kPatienceMilliseconds) != WAIT_OBJECT_0) {
         throw std::runtime_error("waited in vain for " + name_.toStdString());
     }
 }
@@ -47,8 +48,8 @@ Connection::Connection(int64_t id, int32_t index, int segmentSize) : id_(id), in
     events.initFinished = Event(QStringLiteral("Event_InitFinished_%1.%2").arg(id).arg(index));
 }
 
-int64_t Connection::AwaitHello() {
-    events.initFinished.Await();
+int64_t Connection::AwaitHello(HANDLE process) {
+    events.initFinished.Await(process);
     const Message hello = Read();
     if (hello.id != kHello || hello.items.size() != 1 || hello.items[0].tag != kInt64) {
         throw std::runtime_error("the first message is no hello");

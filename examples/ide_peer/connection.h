@@ -19,7 +19,8 @@ public:
 
     void Signal() const { SetEvent(handle_.get()); }
     bool TakeIfSignalled() const { return WaitForSingleObject(handle_.get(), 0) == WAIT_OBJECT_0; }
-    void Await() const;
+    // Gives up when the process, if one is given, ends first.
+    void Await(HANDLE process = nullptr) const;
 
 private:
     QString name_;
@@ -35,7 +36,7 @@ public:
     QString ChannelName() const { return QStringLiteral("Channel_%1_sht").arg(id_); }
 
     // Waits until the application has announced itself, introduces this process and answers the application's id.
-    int64_t AwaitHello();
+    int64_t AwaitHello(HANDLE process = nullptr);
     // Writes both process ids into the header and opens the events that are named after them. The application listens
     // for scans under the index of its first connection.
     void Introduce(int64_t requester, int64_t application, int32_t scanIndex);

@@ -3,7 +3,9 @@
 //
 //     divozazu-ide-peer HOST [ARGUMENT...]
 //
-// runs HOST --ide CONNECT ARGUMENT... and exits with 0 when every value came back as it was written.
+// runs HOST --ide CONNECT ARGUMENT... and exits with 0 when every value came back as it was written. For example:
+//
+//     build/release/bin/divozazu-ide-peer build/release/bin/divozazu-host examples/ide_peer/watch.js
 #include <QCoreApplication>
 #include <QProcess>
 #include <iostream>
@@ -49,7 +51,8 @@ int Run(const QString& host, const QStringList& hostArguments) {
     process.start(host, QStringList{"--ide", connection.ConnectString()} + hostArguments);
     if (!process.waitForStarted(-1)) throw std::runtime_error(process.errorString().toStdString());
 
-    connection.AwaitHello();
+    const UniqueHandle hostProcess(OpenProcess(SYNCHRONIZE, false, static_cast<DWORD>(process.processId())));
+    connection.AwaitHello(hostProcess.get());
     Drive(connection);
     process.waitForFinished(-1);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : EXIT_FAILURE;

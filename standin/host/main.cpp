@@ -19,9 +19,12 @@ Runs a JavaScript file against the library and a small spreadsheet in memory.
 Options:
   --enable SWITCH  Turn a feature switch on; all are off by default. May be repeated.
                    SupportUnsafeFunc allows Office.UploadFileToServer and Office.DownloadFileFromServer.
+  --ide CONNECT    After the script, serve a development environment until the application quits.
+                   CONNECT is ID#INDEX, the two numbers under which the environment has made its shared memory.
   -h, --help       Show this text.
 
-Exits with 0 when the script ends, 1 after an uncaught error, and 2 when it cannot be started.
+Exits with 0 when the script ends, 1 after an uncaught error, and 2 when it cannot be started or its environment
+is not there.
 )";
 
 [[noreturn]] void RefuseCommandLine(const QString& reason) {
@@ -41,6 +44,7 @@ int Run(const QStringList& arguments) {
     QCommandLineParser options;
     options.addOption(QCommandLineOption(QStringList{"h", "help"}));
     options.addOption(QCommandLineOption("enable", {}, "SWITCH"));
+    options.addOption(QCommandLineOption("ide", {}, "CONNECT"));
     if (!options.parse(arguments)) RefuseCommandLine(options.errorText());
     if (options.isSet("help")) {
         std::cout << kUsage;
@@ -53,7 +57,9 @@ int Run(const QStringList& arguments) {
     for (const QString& feature : options.values("enable")) nrt::ncmc::SetFeature(qUtf8Printable(feature), true);
 
     standin::ScriptHost host(standin::LoadLibrary());
-    return host.Run(source, path) ? EXIT_SUCCESS : kScriptFailed;
+    if (!host.Run(source, path)) return kScriptFailed;
+    if (options.isSet("ide") && !host.ServeIde(options.value("ide"))) return kScriptFailed;
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "standin/host/script_host.h"
 
+#include <QCoreApplication>
+
 namespace standin {
 namespace {
 
@@ -46,6 +48,18 @@ bool ScriptHost::Run(const QString& source, const QString& fileName) {
     } catch (const ScriptException& uncaught) {
         Report(uncaught.value.Get());
         return false;
+    }
+    return !hasFailed_;
+}
+
+bool ScriptHost::ServeIde(const QString& connectString) {
+    if (application_->HasQuit()) return true;
+    hasFailed_ = false;
+    service_->ConnectIde(WideView(connectString).data());
+    QCoreApplication::exec();
+    // The library reports a failed hello only by ending the event loop.
+    if (!application_->HasQuit()) {
+        throw std::runtime_error("no development environment waits under " + connectString.toStdString());
     }
     return !hasFailed_;
 }

@@ -22,6 +22,9 @@ public:
 
     // Runs a script and the promise jobs that it starts. False after an error that nothing caught.
     bool Run(const QString& source, const QString& fileName);
+    // Serves a development environment until the application quits, unless it has already. False after an error that
+    // nothing caught. Throws std::runtime_error when no environment waits under the connect string.
+    bool ServeIde(const QString& connectString);
     // Prints a value that a script threw.
     void Report(JSValueRef thrown);
 

@@ -3,7 +3,9 @@
 namespace standin {
 
 const VirtualTable<Shell>& Shell::ServiceTable() {
-    static const auto table = VirtualTable<Shell>().Serve<&Shell::Container>(IShellService::TaskPaneContainer);
+    static const auto table = VirtualTable<Shell>()
+                                  .Serve<&Shell::Post>(CallOnMainThread)
+                                  .Serve<&Shell::Container>(IShellService::TaskPaneContainer);
     return table;
 }
 
@@ -23,6 +25,10 @@ const VirtualTable<Shell>& Shell::ContainerTable() {
                                   .Serve<&Shell::Advise>(ITaskPaneContainer::Advise)
                                   .Serve<&Shell::Unadvise>(ITaskPaneContainer::Unadvise);
     return table;
+}
+
+void Shell::Post(const std::function<void()>& function) {
+    if (function) QMetaObject::invokeMethod(&mainThread_, function, Qt::QueuedConnection);
 }
 
 bool Shell::Activate(const QString& id) {

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QMap>
+#include <QObject>
 #include <QStringList>
 #include <set>
 
-#include "platform/host.h"
+#include "platform/main_thread.h"
 #include "platform/task_pane_container.h"
 #include "standin/virtual_table.h"
 
@@ -18,6 +19,9 @@ public:
 private:
     static const VirtualTable<Shell>& ServiceTable();
     static const VirtualTable<Shell>& ContainerTable();
+
+    // The function runs in Qt's event loop.
+    void Post(const std::function<void()>& function);
 
     ITaskPaneContainer* Container() { return container_.As<ITaskPaneContainer>(); }
 
@@ -40,6 +44,7 @@ private:
 
     Facet service_ = ServiceTable().FacetOf(this);
     Facet container_ = ContainerTable().FacetOf(this);
+    QObject mainThread_;  // posted functions that have not run end with it
     const QMap<QString, QString> names_ = {{"selection", "Selection"}, {"styles", "Styles"}};  // by id
     QString shownId_;
     bool isLocked_ = false;

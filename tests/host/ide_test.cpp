@@ -1,0 +1,112 @@
+// The host program with a development environment in another process.
+#include <QCoreApplication>
+#include <QProcess>
+#include <set>
+
+#include "examples/ide_peer/connection.h"
+#include "tests/host/script_fixture.h"
+
+using namespace peer;
+using testing::AllOf;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Ide, TheExamplePeerDrivesTheHost) {
+    QProcess process;
+    process.start(PEER_PROGRAM, {HOST_PROGRAM, EXAMPLES_FOLDER "/ide_peer/watch.js"});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    EXPECT_THAT(process.readAllStandardOutput().toStdString(),
+                AllOf(HasSubstr(R"(The active sheet is "Shared")"), HasSubstr("heard a change of Shared!$A$1:$B$2"),
+                      HasSubstr(R"(A1:B2 holds [[1, 2.5], ["three", 4]])"),
+                      HasSubstr(R"(A1 holds "Hello from another process")"), HasSubstr("A1 holds date 45000.5")));
+}
+
+TEST(Ide, TheHostWaitsForNobodyInVain) {
+    const QStringList arguments{"--ide", "1#1", "script.js"};
+    EXPECT_THAT(RunHost(arguments, "console.log('first')"), FieldsAre(2, "first\n", HasSubstr("waits under 1#1")));
+    EXPECT_THAT(RunHost(arguments, "Application.Quit()"), FieldsAre(0, "", ""));
+    EXPECT_THAT(RunHost(arguments, "throw 'text'"), FieldsAre(1, "", "script.js: text\n"));
+}
+
+// Tries every member of an object on arguments of the wrong number and kind, and likewise one object of every class
+// that this turns up.
+class HostileWalk {
+public:
+    explicit HostileWalk(Connection& connection) : connection_(connection) {}
+
+    void Visit(const Value& object, const Value& registrar) {
+        if (registrar.Bits() == 0 || !classes_.insert(registrar.Bits()).second) return;
+        const Value description = connection_.Request({object, Int32(kDescribe), registrar}).items.at(0);
+        for (const Value& member : description[3].elements) {
+            // These would leave no workbook for the rest of the walk.
+            if (member[1] == Text(u"Close") || member[1] == Text(u"Delete")) continue;
+            const auto request = [&](RequestKind kind) {
+                return std::vector{object, Int32(kind), description[static_cast<size_t>(kind - kGet)], member[2]};
+            };
+            const bool isMethod = member[0] == Int32(4);
+            const bool isWritable = member[0] == Int32(3);
+            Send(request(isMethod ? kCall : kGet));
+            if (isMethod || isWritable) SendWithArguments(request(isMethod ? kCall : kSet), 1);
+            if (isMethod) SendWithArguments(request(kCall), 32);
+        }
+    }
+    size_t ClassCount() const { return classes_.size(); }
+
+private:
+    void SendWithArguments(const std::vector<Value>& start, size_t count) {
+        const Value address{kInt64, BytesOf(uint64_t{0x4141414141})};
+        for (const Value& argument : {Text(u"A1"), address, List({address}), start.front(), Object(0)}) {
+            std::vector<Value> request = start;
+            request.insert(request.end(), count, argument);
+            Send(request);
+        }
+    }
+
+    void Send(const std::vector<Value>& request) {
+        const Message reply = connection_.Request(request);
+        ASSERT_EQ(reply.items.size(), 1U) << List(request);
+        const Value& answer = reply.items.front();
+        if (answer.elements.size() < 3 || answer[0].tag != kObject) return;
+        Visit(answer[0], answer[1]);
+        connection_.Request({{kBytes, answer[0].payload}, Int32(kRelease)});
+    }
+
+    Connection& connection_;
+    std::set<uint64_t> classes_;
+};
+
+// The host's sanitizers decide its status.
+TEST(Ide, NoMemberTrustsThePeer) {
+    const QTemporaryDir folder;
+    Connection connection(QCoreApplication::applicationPid(), 1);
+    QProcess host;
+    host.setWorkingDirectory(folder.path());
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.setStandardOutputFile(QProcess::nullDevice());
+    host.start(HOST_PROGRAM, {"--ide", connection.ConnectString(), EXAMPLES_FOLDER "/ide_peer/watch.js"});
+    connection.AwaitHello();
+    connection.Begin();
+    const RemoteObject root = RemoteObject::Root(connection);
+
+    const Value officeIndex = Int32(323);  // for add-ins only
+    EXPECT_EQ(connection.Request({root.object, Int32(kGet), root.description[0], officeIndex}),
+              (Message{kReply, {List({Value(), Pointer(0), Value()})}}));
+
+    HostileWalk walk(connection);
+    walk.Visit(root.object, root.registrar);
+    EXPECT_GE(walk.ClassCount(), 10U);
+    root.Release();
+
+    // Quit was among the members.
+    connection.End();
+    ASSERT_TRUE(host.waitForFinished(kPatienceMilliseconds));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+}
+
+}  // namespace
