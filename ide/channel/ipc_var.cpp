@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -15,7 +16,7 @@ constexpr double kTwoToThe63 = 0x1p63;
 template <class Integer>
 Integer Truncated(double value) {
     constexpr auto kLowest = static_cast<double>(std::numeric_limits<Integer>::min());
-    return value >= kLowest && value < -kLowest ? static_cast<Integer>(value) : 0;
+    return std::trunc(value) >= kLowest && value < -kLowest ? static_cast<Integer>(value) : 0;
 }
 
 template <class Unit>
