@@ -76,6 +76,7 @@ void AnswerResult(JdeHandleTable& handles, NJSVariant& result, JSApiRegistrar re
     }
 }
 
+// NOLINTBEGIN(clang-analyzer-core.CallAndMessage): only an address that was handed out gets here, and 0 never is
 void CallStatic(JdeHandleTable& handles, const Request& request, int32_t index, NJdeIpcMessage& reply) {
     const Address operation = request.Operation();
     const ComPtr<IUnknown> object = Hold(request.Object().Bits());
@@ -98,6 +99,7 @@ void CallStatic(JdeHandleTable& handles, const Request& request, int32_t index, 
     }
     AnswerResult(handles, result, type.registrar, error, reply);
 }
+// NOLINTEND(clang-analyzer-core.CallAndMessage)
 
 void ServeMember(JdeHandleTable& handles, const Request& request, NJdeIpcMessage& reply) {
     const auto* described = handles.FindMembers(request.Kind(), request.Operation(), request.Object().Bits());

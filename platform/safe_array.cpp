@@ -170,7 +170,8 @@ HRESULT SafeArrayPutElement(SAFEARRAY* array, const int32_t* indexes, const void
     if (!stored) return DISP_E_BADINDEX;
 
     VARIANT room{};  // as large and as aligned as any element
-    if (const HRESULT status = CopyElement(kind, &room, passedAsItself ? &element : element); Failed(status))
+    if (const HRESULT status = CopyElement(kind, &room, passedAsItself ? static_cast<const void*>(&element) : element);
+        Failed(status))
         return status;
     FreeElement(kind, stored);
     std::memcpy(stored, &room, array->cbElements);

@@ -121,7 +121,8 @@ DWORD NIpcChannel::WaitForAny(Event first, Event second, Event third, DWORD mill
 // The requester's side
 
 void NIpcChannel::EndExec() {
-    if (executionDepth_ == 0 || --executionDepth_ > 0) return;
+    if (executionDepth_ == 0) return;
+    if (--executionDepth_ > 0) return;
     Signal(Event::EndExec);
     SetState(IpcChannelState::Idle);
 }

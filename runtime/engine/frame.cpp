@@ -52,17 +52,19 @@ HRESULT Prepare(const MemberCall& call, size_t position, NJSVariant& temporary) 
     const Parameter& parameter = call.ParameterAt(position);
     const NJSVariant& argument = call.arguments.items[position];
     if (parameter.mayBeLeftOut && IsLeftOut(argument)) return S_OK;
-    if (parameter.queriedFor != kNoLink && kObjectKinds.Contains(argument.vt)) {
-        // A refused query passes null, and the application decides.
-        temporary.SetObject(Query<IUnknown>(argument.punkVal, *call.LinkAt(parameter.queriedFor).interfaceId),
-                            VT_UNKNOWN);
-        return S_OK;
-    }
-    if (parameter.passedAsItIs.Contains(argument.vt) && argument.vt == VT_BSTR) {
+    if (parameter.kind == VT_BSTR && argument.vt == VT_BSTR) {
         static_cast<VARIANT&>(temporary) = argument;  // borrowed: the entry gets the script's own string
         return S_OK;
     }
-    return ConvertArgument(argument, parameter.kind, temporary);
+    if (parameter.queriedFor == kNoLink) return ConvertArgument(argument, parameter.kind, temporary);
+
+    if (!kObjectKinds.Contains(argument.vt)) {
+        if (const HRESULT status = ConvertArgument(argument, parameter.kind, temporary); Failed(status)) return status;
+    }
+    // A refused query passes null, and the application decides.
+    IUnknown* const object = kObjectKinds.Contains(argument.vt) ? argument.punkVal : temporary.punkVal;
+    temporary.SetObject(Query<IUnknown>(object, *call.LinkAt(parameter.queriedFor).interfaceId), VT_UNKNOWN);
+    return S_OK;
 }
 
 // The one slow path: runs the handler on arguments that have been converted, copied or queried.

@@ -274,7 +274,11 @@ TEST_F(Engine, ObjectArgumentsAreQueriedAndARefusedQueryPassesNull) {
     EXPECT_EQ(passed, nullptr);
     other.Answers(IID_IPictureDisp, asked);
     sample.Call("SetPicture", {Dispatch(other)});
-    EXPECT_EQ(passed, asked.As());
+    EXPECT_EQ(std::exchange(passed, nullptr), asked.As());
+
+    NJSVariant held = Dispatch(other);
+    sample.Call("SetPicture", {Tagged(VT_BYREF | VT_VARIANT, reinterpret_cast<intptr_t>(&held))});
+    EXPECT_EQ(passed, asked.As()) << "an object given by reference is asked too";
 }
 
 TEST_F(Engine, AStringIsPassedAsItIsAndAnArrayAsACopy) {
