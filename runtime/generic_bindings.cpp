@@ -14,13 +14,17 @@ DEFINE_BINDING(NjCmnMsoDispObj, kMsoDispObj);
 
 namespace {
 
-// A text names the member, even one of digits; anything else is its id.
-HRESULT FindMemberId(IDispatch& object, const NJSVariant& member, DISPID& id) {
-    id = 0;
-    if (member.HoldsText()) {
-        char16_t* name = member.bstrVal ? member.bstrVal : engine::EmptyBstr();
-        return object.GetIDsOfNames(IID_NULL, &name, 1, LOCALE_SYSTEM_DEFAULT, &id);
-    }
+// A text names the member, even one of digits; anything else, the host's owned text too, is taken for its id.
+bool IsName(const NJSVariant& member) {
+    return member.HoldsText() && member.vt != kKindOwnedText;
+}
+
+HRESULT LookUpId(IDispatch& object, const NJSVariant& member, DISPID& id) {
+    char16_t* name = member.bstrVal ? member.bstrVal : engine::EmptyBstr();
+    return object.GetIDsOfNames(IID_NULL, &name, 1, LOCALE_SYSTEM_DEFAULT, &id);
+}
+
+HRESULT ConvertToId(const NJSVariant& member, DISPID& id) {
     nwf::NComVariant number;
     const HRESULT status = VariantChangeType(&number, &member, 0, VT_I4);
     if (Succeeded(status)) id = number.lVal;
@@ -30,10 +34,15 @@ HRESULT FindMemberId(IDispatch& object, const NJSVariant& member, DISPID& id) {
 // Answers the id that the object delivered even when it knows no such member.
 HRESULT GetMemberId(const MemberCall& call) {
     if (call.arguments.count == 0) return DISP_E_BADPARAMCOUNT;
-    const auto object = Query<IDispatch>(call.Self());
-    if (!object) return E_NOINTERFACE;
+    const NJSVariant& member = call.arguments.items[0];
     DISPID id = 0;
-    FindMemberId(*object.Get(), call.arguments.items[0], id);
+    if (IsName(member)) {
+        const auto object = Query<IDispatch>(call.Self());
+        if (!object) return E_NOINTERFACE;
+        LookUpId(*object.Get(), member, id);
+    } else {
+        ConvertToId(member, id);
+    }
     call.result->SetInt32(id);
     return S_OK;
 }
@@ -44,8 +53,10 @@ HRESULT InvokeMember(const MemberCall& call) {
     if (call.arguments.count < (isPut ? 2 : 1)) return DISP_E_BADPARAMCOUNT;
     const auto object = Query<IDispatch>(call.Self());
     if (!object) return E_NOINTERFACE;
+    const NJSVariant& member = call.arguments.items[0];
     DISPID id = 0;
-    if (const HRESULT status = FindMemberId(*object.Get(), call.arguments.items[0], id); Failed(status)) return status;
+    const HRESULT found = IsName(member) ? LookUpId(*object.Get(), member, id) : ConvertToId(member, id);
+    if (Failed(found)) return found;
 
     // Borrowed from the argument list, last argument first.
     const auto given = call.arguments.Items().subspan(1);

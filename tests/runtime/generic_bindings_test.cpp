@@ -38,9 +38,14 @@ TEST_F(DispatchObject, FindsIdsByNameOrTakesThemAsNumbers) {
                                                         {String(u"5"), "i4 -1"},
                                                         {I4(5), "i4 5"},
                                                         {R8(2), "i4 2"},
-                                                        {Tagged(VT_NULL), "i4 0"}};
+                                                        {Tagged(VT_NULL), "i4 0"},
+                                                        {Tagged(kKindBorrowedText), "i4 -1"},
+                                                        {Tagged(kKindOwnedText), "i4 0"}};
     for (const auto& [member, id] : cases) EXPECT_EQ(Show(script.Call("GetIDsOfNames", {member}).result), id);
     EXPECT_EQ(script.Members()["Invoke"].calls, "add (null):12??");
+
+    // An id needs nothing of the object, not even its dispatch interface.
+    EXPECT_EQ(Show(ScriptObject::Of<NjCmnIDispatchObject>(dispatch).Call("GetIDsOfNames", {I4(5)}).result), "i4 5");
 }
 
 TEST_F(DispatchObject, InvokesWithTheArgumentsReversedAndTypesTheResult) {
