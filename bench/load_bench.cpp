@@ -13,6 +13,8 @@ namespace {
 
 // Negative when the library does not load.
 double SecondsToLoad() {
+    for (const char* qt : {"libQt5Core.so.5", "libQt5Network.so.5", "libQt5Gui.so.5"})
+        dlopen(qt, RTLD_NOW | RTLD_GLOBAL);
     const auto start = std::chrono::steady_clock::now();
     void* library = dlopen(DIVOZAZU_LIBRARY, RTLD_NOW);
     if (!library) return -1;
@@ -23,8 +25,6 @@ double SecondsToLoad() {
 
 // A library loads once in a process, so each round has a process of its own.
 void LoadAndInitTypeTables(benchmark::State& state) {
-    for (const char* qt : {"libQt5Core.so.5", "libQt5Network.so.5", "libQt5Gui.so.5"})
-        dlopen(qt, RTLD_NOW | RTLD_GLOBAL);
     auto* seconds =
         static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     for ([[maybe_unused]] auto round : state) {
@@ -42,6 +42,6 @@ void LoadAndInitTypeTables(benchmark::State& state) {
     }
     munmap(seconds, sizeof(double));
 }
-BENCHMARK(LoadAndInitTypeTables)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndInitTypeTables)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
