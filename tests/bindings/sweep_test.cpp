@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "extended/classes.h"
 #include "runtime/engine/member.h"
 #include "tests/support/script_object.h"
 
@@ -22,9 +23,24 @@ struct SweptClass {
     bool isHandWritten;  // it may call more than its rows lay out, so it is given only the null object
 };
 
+#define HAND_WRITTEN(Class) \
+    { #Class, &Class::GetProperties, &binding_of::Class, true }
+
 const SweptClass kClasses[] = {
+    HAND_WRITTEN(NjShtCustomApplication),
+    HAND_WRITTEN(NjShtCustomRange),
+    HAND_WRITTEN(NjShtCustomShape),
+    HAND_WRITTEN(NjShtCustomShapes),
+    HAND_WRITTEN(NjShtCustomTextFrame2),
+    HAND_WRITTEN(NjShtCustomWindow),
+    HAND_WRITTEN(NjShtCustomWorkbook),
+    HAND_WRITTEN(NjShtCustomWorkbooks),
+    HAND_WRITTEN(NjShtCustomWorksheet),
+    HAND_WRITTEN(NjShtCustomWorksheetEx),
+    HAND_WRITTEN(NjShtLinkedDataTypeEntitysEx),
+    HAND_WRITTEN(NjShtPrintoutPageEx),
 #define MODEL_CLASS(id, Class, code) {#Class, &Class::GetProperties, &binding_of::Class, false},
-#define SLOTLESS_CLASS(id, Class) {#Class, &Class::GetProperties, &binding_of::Class, true},
+#define SLOTLESS_CLASS(id, Class) HAND_WRITTEN(Class),
 #define ENUMERATION(id, Class)
 #include "runtime/class_list.def"
 };
@@ -163,12 +179,17 @@ void SweepEntry(ScriptObject& script, const RegisteredMember& registered, const 
     }
 }
 
-void SweepWithoutObject(ScriptObject& script, const RegisteredMember& registered, const engine::Binding& owner,
-                        const Member& member, Direction direction) {
+void SweepWithoutObject(ScriptObject& script, const SweptClass& swept, const RegisteredMember& registered,
+                        Direction direction) {
+    const auto [owner, member] = Find(swept.binding, registered.index);
     script.Rebind(nullptr);
-    const Outcome outcome = Run(script, registered, direction, std::vector<NJSVariant>(member.inputCount + 1U));
-    if (owner.nullObject == engine::NullObject::LeaveToBodies) return;
-    EXPECT_EQ(outcome.status, owner.nullObject == engine::NullObject::Fail ? E_FAIL : kObjectRequired);
+    const Outcome outcome = Run(script, registered, direction, std::vector<NJSVariant>(member->inputCount + 1U));
+    if (owner->nullObject == engine::NullObject::LeaveToBodies) return;
+    // The customised text frame fails every get, also of the plain class's members.
+    const bool isTextFrameGet = swept.binding == &binding_of::NjShtCustomTextFrame2 &&
+                                registered.kind != MemberKind::Method && direction == engine::kRead;
+    EXPECT_EQ(outcome.status,
+              owner->nullObject == engine::NullObject::Fail || isTextFrameGet ? E_FAIL : kObjectRequired);
 }
 
 TEST(Sweep, EveryMemberOfEveryClass) {
@@ -181,7 +202,7 @@ TEST(Sweep, EveryMemberOfEveryClass) {
                 if (!swept.isHandWritten && member->entries[direction] != engine::kNoEntry) {
                     SweepEntry(script, registered, *owner, *member, direction);
                 }
-                if (member->Serves(direction)) SweepWithoutObject(script, registered, *owner, *member, direction);
+                if (member->Serves(direction)) SweepWithoutObject(script, swept, registered, direction);
             }
         }
     }
@@ -191,7 +212,7 @@ TEST(Sweep, EveryMemberOfEveryClass) {
 TEST(Sweep, ADerivedClassGoesOnWhereItsBaseEnds) {
     for (const SweptClass& swept : kClasses) {
         const engine::Binding* base = swept.binding->base;
-        if (!base || swept.binding->members.empty()) continue;
+        if (swept.isHandWritten || !base || swept.binding->members.empty()) continue;
         EXPECT_EQ(swept.binding->firstIndex, base->firstIndex + base->members.size()) << swept.name;
     }
 }

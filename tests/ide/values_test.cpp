@@ -46,6 +46,7 @@ TEST(ChannelValue, ConvertsBetweenNumbers) {
                              expected.asUInt64))
             << expected.value;
     }
+    EXPECT_EQ(ToLibrary(Double(-2147483648.5)).ToInt32(), INT32_MIN);
     EXPECT_EQ(ToLibrary(Record(7, UINT64_MAX)).ToDouble(), 0x1p64);
     EXPECT_EQ(ToLibrary(Record<int64_t>(6, -3)).ToFloat(), -3);
     EXPECT_EQ(ToLibrary(Double(1e300)).ToFloat(), INFINITY);
