@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -20,10 +21,11 @@ namespace {
 constexpr size_t kChunkSize = 1 << 20;
 constexpr size_t kDocumentSize = 256 * kChunkSize;
 
-// Answers one request on loopback. It keeps neither body, so that the memory measured is the client's.
+// Answers one request on loopback. It keeps neither body, so that the memory measured is the client's. A compressed
+// body is sent as it is given.
 class OneShotServer {
 public:
-    explicit OneShotServer(size_t responseSize, std::chrono::seconds delay = 0s) {
+    explicit OneShotServer(size_t responseSize, std::chrono::seconds delay = 0s, std::string deflated = {}) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -34,7 +36,7 @@ public:
             const int connection = accept(listener_, nullptr, nullptr);
             SkipRequest(connection);
             std::this_thread::sleep_for(delay);
-            Respond(connection, responseSize);
+            deflated.empty() ? Respond(connection, responseSize) : RespondDeflated(connection, deflated);
             close(connection);
         });
     }
@@ -66,6 +68,14 @@ private:
         }
     }
 
+    static void RespondDeflated(int connection, const std::string& body) {
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n";
+        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        send(connection, body.data(), body.size(), MSG_NOSIGNAL);
+    }
+
     int listener_ = socket(AF_INET, SOCK_STREAM, 0);
     QString url_;
     std::thread thread_;
@@ -81,6 +91,31 @@ double TakePeakMemory() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     return kibibytes * 1024;
+}
+
+// A zlib stream that inflates to `size` zero bytes from a thousandth of that. Once the compressor has been flushed
+// whole, the same input always gives the same block, which is repeated. The stream has no end, since the client
+// gives up well before it.
+std::string MakeBomb(size_t size) {
+    z_stream zlib{};
+    deflateInit(&zlib, Z_BEST_COMPRESSION);
+    std::string zeros(kChunkSize, '\0');
+    const auto deflateZeros = [&] {
+        std::string block(kChunkSize, '\0');
+        zlib.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        zlib.avail_in = static_cast<uInt>(zeros.size());
+        zlib.next_out = reinterpret_cast<Bytef*>(block.data());
+        zlib.avail_out = static_cast<uInt>(block.size());
+        deflate(&zlib, Z_FULL_FLUSH);
+        block.resize(block.size() - zlib.avail_out);
+        return block;
+    };
+    std::string bomb = deflateZeros();
+    const std::string block = deflateZeros();
+    if (deflateZeros() != block) std::abort();
+    deflateEnd(&zlib);
+    for (size_t inflated = 2 * kChunkSize; inflated < size; inflated += kChunkSize) bomb += block;
+    return bomb;
 }
 
 QString MakeDocument(const QString& path) {
@@ -139,6 +174,16 @@ void Move(benchmark::State& state, decltype(&UploadRaw) transfer, size_t respons
     state.counters["peak_per_size"] = TakePeakMemory() / kDocumentSize;
 }
 
+// Target: "peak_gib", the whole process's peak while a body that inflates to 4 GiB passes the 2 GiB limit, below 2.6.
+void AbandonBomb(benchmark::State& state) {
+    const OneShotServer server(0, 0s, MakeBomb(size_t{4} << 30));
+    TakePeakMemory();
+    for (auto _ : state) {
+        if (DownloadToMemory(server.Url(), {})) state.SkipWithError("the bomb was taken");
+    }
+    state.counters["peak_gib"] = TakePeakMemory() / (1 << 30);
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -148,6 +193,7 @@ BENCHMARK_CAPTURE(Move, DownloadToMemory, DownloadToMemory, kDocumentSize)->Appl
 BENCHMARK_CAPTURE(Move, DownloadToFile, DownloadToFile, kDocumentSize)->Apply(Once);
 BENCHMARK_CAPTURE(Move, UploadRaw, UploadRaw, 0)->Apply(Once);
 BENCHMARK_CAPTURE(Move, UploadForm, UploadForm, 0)->Apply(Once);
+BENCHMARK(AbandonBomb)->Apply(Once);
 
 }  // namespace
 

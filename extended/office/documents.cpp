@@ -85,10 +85,10 @@ std::optional<QByteArray> SaveThroughFile(const QString& fileName) {
 
 // An export can only go to a file.
 std::optional<QByteArray> ExportPdfToBytes(IWorkbook* workbook) {
-    QFile file(TransferPathFor({}) + ".pdf");
-    if (!ExportPdf(workbook, file.fileName())) return std::nullopt;
-    std::optional<QByteArray> bytes = jsapi::ReadWholeFile(file);
-    file.remove();
+    const QString path = TransferPathFor({}) + ".pdf";
+    if (!ExportPdf(workbook, path)) return std::nullopt;
+    std::optional<QByteArray> bytes = jsapi::ReadWholeFile(path);
+    QFile::remove(path);
     return bytes;
 }
 

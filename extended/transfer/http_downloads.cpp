@@ -12,8 +12,8 @@ constexpr char kBodyKey[] = "filedata";
 constexpr char kRedirectKey[] = "redirectionUrl";
 
 // A web server's refusal must never be answered with a file of this machine.
-bool MayFallBackOn(const QFile& file, const QUrl& callersUrl) {
-    return !IsWebUrl(callersUrl) && file.exists();
+bool MayFallBackOn(const QString& path, const QUrl& callersUrl) {
+    return !IsWebUrl(callersUrl) && QFile::exists(path);
 }
 
 // All of the text when the marker is not in it.
@@ -38,13 +38,14 @@ bool TakeDocument(HttpExchange& exchange, QByteArray& data, const QJsonObject& p
     return true;
 }
 
-bool TakeLocalDocument(QFile& file, const QUrl& url, QByteArray& data, QJsonObject& result) {
-    const std::optional<QByteArray> content = ReadWholeFile(file);
+bool TakeLocalDocument(const QString& path, const QUrl& url, QByteArray& data, QJsonObject& result) {
+    QString why;
+    std::optional<QByteArray> content = ReadWholeFile(path, &why);
     if (!content) {
-        result["errorMsg"] = file.errorString();
+        result["errorMsg"] = why;
         return false;
     }
-    data = *content;
+    data = std::move(*content);
     result["fileName"] = url.fileName();
     return true;
 }
@@ -71,8 +72,8 @@ bool HttpData::DownloadDatoFromServer(QUrl url, QByteArray& data, QJsonObject pa
     bool succeeded = false;
     if (exchange.Succeeded()) {
         succeeded = TakeDocument(exchange, data, parameters, result);
-    } else if (QFile file(url.path()); exchange.WasSent() && MayFallBackOn(file, url)) {
-        succeeded = TakeLocalDocument(file, url, data, result);
+    } else if (const QString path = url.path(); exchange.WasSent() && MayFallBackOn(path, url)) {
+        succeeded = TakeLocalDocument(path, url, data, result);
     } else {
         result["errorMsg"] = exchange.TakeFailureText("DownloadFile");
     }
@@ -88,9 +89,8 @@ bool HttpData::DownloadFile_Base(QString url, QMap<QString, QByteArray>& downloa
         download[kBodyKey] = exchange.TakeBody();
         return !download[kBodyKey].isEmpty();
     }
-    QFile file(url);
-    const std::optional<QByteArray> content = MayFallBackOn(file, parsed) ? ReadWholeFile(file) : std::nullopt;
-    if (content) download[kBodyKey] = *content;
+    std::optional<QByteArray> content = MayFallBackOn(url, parsed) ? ReadWholeFile(url) : std::nullopt;
+    if (content) download[kBodyKey] = std::move(*content);
     return content.has_value();
 }
 

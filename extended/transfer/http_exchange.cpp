@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMaxRedirects = 20;
 constexpr std::chrono::milliseconds kLongestSleep(100);
+// How far Qt reads ahead of the body taken so far.
+constexpr qint64 kReadAhead = 1 << 20;
+constexpr char kAcceptEncoding[] = "Accept-Encoding";
+constexpr char kContentLength[] = "Content-Length";
 
 // QUrl keeps schemes and hosts in lower case.
 bool IsSecure(const QUrl& url) {
@@ -20,6 +24,12 @@ bool IsSecure(const QUrl& url) {
 
 auto OriginOf(const QUrl& url) {
     return std::tuple(url.scheme(), url.host(), url.port(IsSecure(url) ? 443 : 80));
+}
+
+// The encodings that Qt would ask for and inflate.
+bool IsCompressed(const QNetworkReply& reply) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding");
+    return encoding.compare("gzip", Qt::CaseInsensitive) == 0 || encoding.compare("deflate", Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -48,22 +58,61 @@ void HttpExchange::Send(const HttpRequest& request) {
     QNetworkRequest message(url_);
     message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : request.headers) message.setRawHeader(name, value);
+    // Qt would ask for these itself and then inflate all of the body that has come in one piece, however large that
+    // makes it. So they are asked for here and inflated by Collect. A request that names encodings of its own gets
+    // the bytes as they come, as it would from Qt.
+    asksForEncodings_ = !message.hasRawHeader(kAcceptEncoding);
+    if (asksForEncodings_) message.setRawHeader(kAcceptEncoding, "gzip, deflate");
     if (IsSecure(url_)) {
         QSslConfiguration tls = message.sslConfiguration();
         tls.setProtocol(QSsl::AnyProtocol);
         message.setSslConfiguration(tls);
     }
+    body_ = QByteArray();
+    inflater_.reset();
     reply_.reset(request.body ? manager_.post(message, *request.body) : manager_.get(message));
+    reply_->setReadBufferSize(kReadAhead);
+    QObject::connect(reply_.get(), &QNetworkReply::metaDataChanged, [this] {
+        if (asksForEncodings_ && !inflater_ && IsCompressed(*reply_)) inflater_.emplace();
+    });
+    QObject::connect(reply_.get(), &QNetworkReply::readyRead, [this] { Collect(); });
 }
 
 // QEventLoop::exec would not do: it returns at once while the application is quitting.
-void HttpExchange::AwaitReply() const {
+void HttpExchange::AwaitReply() {
     QEventLoop loop;
     QObject::connect(reply_.get(), &QNetworkReply::finished, &loop, [&loop] { loop.wakeUp(); });
     // A wait nested in this one may use up that wake-up.
     QTimer alarm;
     alarm.start(kLongestSleep);
     while (!reply_->isFinished()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    Collect();
+}
+
+// A reply that would pass the limit is abandoned at once, so that no more of it is held than the limit and a read
+// buffer.
+void HttpExchange::Collect() {
+    while (abandoned_ == Abandoned::No && reply_->bytesAvailable() > 0) {
+        if (!inflater_) {
+            if (body_.size() + reply_->bytesAvailable() > LargestBody()) return Abandon(Abandoned::TooLarge);
+            AppendFrom(*reply_, body_, reply_->bytesAvailable());
+            continue;
+        }
+        switch (inflater_->Inflate(reply_->read(kReadAhead), body_, LargestBody())) {
+            case Inflater::Result::Inflating:
+                break;
+            case Inflater::Result::TooLarge:
+                return Abandon(Abandoned::TooLarge);
+            case Inflater::Result::Corrupt:
+                return Abandon(Abandoned::Corrupt);
+        }
+    }
+}
+
+void HttpExchange::Abandon(Abandoned reason) {
+    abandoned_ = reason;
+    body_ = QByteArray();
+    reply_->abort();
 }
 
 // Not valid unless the reply is a redirect.
@@ -73,7 +122,7 @@ QVariant HttpExchange::RedirectTarget() const {
 
 bool HttpExchange::MoveToRedirectTarget() {
     QUrl target = RedirectTarget().toUrl();
-    if (!target.isValid() || redirects_ == kMaxRedirects) return false;
+    if (abandoned_ != Abandoned::No || !target.isValid() || redirects_ == kMaxRedirects) return false;
     if (target.isRelative()) target = url_.resolved(target);
     // Any other scheme would let the server read this machine's files.
     if (!target.isValid() || !IsWebUrl(target)) return false;
@@ -87,15 +136,14 @@ bool HttpExchange::Succeeded() const {
     return reply_ && reply_->error() == QNetworkReply::NoError && !RedirectTarget().isValid();
 }
 
-QByteArray HttpExchange::TakeBody() {
-    return ReadExactly(*reply_, reply_->bytesAvailable()).value_or(QByteArray());
-}
-
 void HttpExchange::ReportHeaders(const QJsonObject& parameters, QJsonObject& result) const {
     if (!parameters["isGetResponseHead"].toBool()) return;
     QJsonObject headers;
-    for (const auto& [name, value] : reply_->rawHeaderPairs())
+    for (const auto& [name, value] : reply_->rawHeaderPairs()) {
+        // As Qt does when it inflates: the length is that of the compressed body.
+        if (inflater_ && name.compare(kContentLength, Qt::CaseInsensitive) == 0) continue;
         headers[QString::fromUtf8(name)] = QString::fromUtf8(value);
+    }
     result["responseHead"] = headers;
 }
 
@@ -104,7 +152,19 @@ QString HttpExchange::TakeFailureText(const QString& operation) {
     if (!reply_) return form.arg("0", "A header holds a line break or a NUL", "");
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // All at once, so that a marker inside one text is not taken for the place of the next.
-    return form.arg(QString::number(status), reply_->errorString(), QString::fromUtf8(TakeBody()));
+    return form.arg(QString::number(status), ErrorText(), QString::fromUtf8(TakeBody()));
+}
+
+QString HttpExchange::ErrorText() const {
+    switch (abandoned_) {
+        case Abandoned::TooLarge:
+            return "The body is larger than " + QString::number(LargestBody()) + " bytes";
+        case Abandoned::Corrupt:
+            return "Data corrupted";  // Qt's own text
+        case Abandoned::No:
+            break;
+    }
+    return reply_->errorString();
 }
 
 }  // namespace jsapi

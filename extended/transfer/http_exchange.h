@@ -5,8 +5,10 @@
 #include <QNetworkReply>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "extended/transfer/http_request.h"
+#include "extended/transfer/inflater.h"
 
 namespace jsapi {
 
@@ -29,23 +31,33 @@ public:
     const QUrl& FinalUrl() const { return url_; }
 
     // These three are for an exchange that succeeded.
-    // Empty when it is too large for a byte array.
-    QByteArray TakeBody();
+    QByteArray TakeBody() { return std::exchange(body_, {}); }
     QByteArray ResponseHeader(const QByteArray& name) const { return reply_->rawHeader(name); }
     // Sets the result's "responseHead" when the parameter "isGetResponseHead" asks for it.
     void ReportHeaders(const QJsonObject& parameters, QJsonObject& result) const;
 
-    // "<operation> fail httpcode(404):<Qt's text>", and on a line of its own the body.
+    // "<operation> fail httpcode(404):<Qt's text>", and on a line of its own the body. A reply that was abandoned,
+    // being too large or not inflating, has a text of its own and no body.
     QString TakeFailureText(const QString& operation);
 
 private:
+    enum class Abandoned { No, TooLarge, Corrupt };
+
     void Send(const HttpRequest& request);
-    void AwaitReply() const;
+    void AwaitReply();
+    void Collect();
+    void Abandon(Abandoned reason);
+    QString ErrorText() const;
     QVariant RedirectTarget() const;
     bool MoveToRedirectTarget();
 
     QNetworkAccessManager manager_;
     std::unique_ptr<QNetworkReply> reply_;
+    // Taken as it arrives, inflated, and never beyond LargestBody().
+    QByteArray body_;
+    bool asksForEncodings_ = false;
+    std::optional<Inflater> inflater_;
+    Abandoned abandoned_ = Abandoned::No;
     QUrl url_;
     int redirects_ = 0;
     bool hasLeftOrigin_ = false;

@@ -22,7 +22,14 @@ bool IsReservedHeader(const QString& name) {
 
 void HttpRequest::AddHeader(const QString& name, const QString& value) {
     // Qt takes a null value for the wish to remove the header.
-    headers.push_back({name.toUtf8(), value.isEmpty() ? QByteArray("") : value.toUtf8()});
+    Header header{name.toUtf8(), value.isEmpty() ? QByteArray("") : value.toUtf8()};
+    const auto earlier = std::ranges::find_if(
+        headers, [&](const Header& other) { return other.name.compare(header.name, Qt::CaseInsensitive) == 0; });
+    if (earlier == headers.end()) {
+        headers.push_back(std::move(header));
+    } else {
+        *earlier = std::move(header);
+    }
 }
 
 void HttpRequest::AddHeaders(const QJsonObject& members) {

@@ -16,7 +16,8 @@ struct HttpRequest {
         QByteArray value;
     };
 
-    // A header replaces an earlier one of its name, in whatever case.
+    // A header takes the place of an earlier one of its name, in whatever case, so that the headers go out in the
+    // order in which their names were first added.
     void AddHeader(const QString& name, const QString& value);
     // One header for each member. A member that is no text has the empty value.
     void AddHeaders(const QJsonObject& members);

@@ -12,6 +12,9 @@ namespace {
 
 // A byte array's size is an int, from which its own header is taken too.
 constexpr qint64 kLargestByteArray = std::numeric_limits<int>::max() - 64;
+constexpr qint64 kReadBlock = 1 << 20;
+
+qint64 largestBody = kLargestByteArray;
 
 // A link that leads nowhere has its name all the same.
 bool IsTaken(const QString& name) {
@@ -21,16 +24,46 @@ bool IsTaken(const QString& name) {
 
 }  // namespace
 
-std::optional<QByteArray> ReadExactly(QIODevice& device, qint64 size) {
-    if (size == 0) return QByteArray();
-    if (size > kLargestByteArray) return std::nullopt;
-    QByteArray bytes = device.read(size);
-    return bytes.size() == size ? std::optional(std::move(bytes)) : std::nullopt;
+qint64 LargestBody() {
+    return largestBody;
 }
 
-std::optional<QByteArray> ReadWholeFile(QFile& file) {
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ReadExactly(file, file.size());
+void SetLargestBody(qint64 size) {
+    largestBody = std::clamp<qint64>(size, 0, kLargestByteArray);
+}
+
+qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most) {
+    const int size = bytes.size();
+    bytes.resize(size + static_cast<int>(std::min(most, kLargestByteArray - size)));
+    const qint64 read = device.read(bytes.data() + size, bytes.size() - size);
+    bytes.resize(size + static_cast<int>(std::max<qint64>(read, 0)));
+    return read;
+}
+
+bool IsSpecialEntry(const QString& path) {
+    const QFileInfo entry(path);
+    return entry.exists() && !entry.isFile();
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, QString* why) {
+    const auto fail = [why](const QString& reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (IsSpecialEntry(path)) return fail(path + " is no plain file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+    QByteArray content;
+    // One byte beyond the largest tells that the file is too large.
+    content.reserve(static_cast<int>(std::min(file.size(), LargestBody()) + 1));
+    for (qint64 read = 1; read > 0;) {
+        read = AppendFrom(file, content, std::min(kReadBlock, LargestBody() + 1 - content.size()));
+        if (read < 0) return fail(file.errorString());
+        if (content.size() > LargestBody()) {
+            return fail(path + " is larger than " + QString::number(LargestBody()) + " bytes");
+        }
+    }
+    return content;
 }
 
 bool EnsureFolderOf(const QString& path) {
@@ -58,9 +91,8 @@ QString LocalNameOfServers(const QString& name) {
 }
 
 bool HttpData::ReadBufferFromLocalFile(QString path, QByteArray& data) {
-    QFile file(path);
-    const std::optional<QByteArray> content = ReadWholeFile(file);
-    if (content) data = *content;
+    std::optional<QByteArray> content = ReadWholeFile(path);
+    if (content) data = std::move(*content);
     return content.has_value();
 }
 

@@ -6,11 +6,21 @@
 
 namespace jsapi {
 
-// None when fewer bytes come, or when so many do not fit a byte array.
-std::optional<QByteArray> ReadExactly(QIODevice& device, qint64 size);
+// The most that a transfer holds of a body or of a file: what a byte array can take. Tests lower it.
+qint64 LargestBody();
+void SetLargestBody(qint64 size);
 
-// Opens the file too. After a failure its errorString tells why.
-std::optional<QByteArray> ReadWholeFile(QFile& file);
+// Appends what the device has, up to `most` bytes and never beyond what a byte array can take. Answers the count read,
+// or -1 for an error.
+qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most);
+
+// Whether the path leads to something that exists and is no plain file: a pipe, a device, a socket or a folder.
+bool IsSpecialEntry(const QString& path);
+
+// Refuses what is no plain file (a pipe, a device, a socket, a folder) before opening it, since opening a pipe can
+// block and a device need not end. Reads to the end, not to the size that the file reports. None when the file
+// cannot be read whole within LargestBody(); then `why`, when given, tells the reason.
+std::optional<QByteArray> ReadWholeFile(const QString& path, QString* why = nullptr);
 
 // Makes the folder before the path's last "/", with all its parents, unless it exists.
 bool EnsureFolderOf(const QString& path);

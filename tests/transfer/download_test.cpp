@@ -1,8 +1,11 @@
+#include <zlib.h>
+
 #include <QMetaMethod>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QtEndian>
 
 #include "tests/transfer/fixture.h"
 
@@ -28,6 +31,21 @@ protected:
 
     QByteArray data;
 };
+
+// The forms in which a server may send a compressed body.
+QByteArray Zlib(const QByteArray& bytes) {
+    return qCompress(bytes).mid(4);  // without the length that qCompress puts first
+}
+QByteArray RawDeflate(const QByteArray& bytes) {
+    return Zlib(bytes).mid(2).chopped(4);
+}
+QByteArray Gzip(const QByteArray& bytes) {
+    QByteArray trailer(8, '\0');
+    qToLittleEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size())),
+                    trailer.data());
+    qToLittleEndian(static_cast<quint32>(bytes.size()), trailer.data() + 4);
+    return QByteArray::fromHex("1f8b0800000000000003") + RawDeflate(bytes) + trailer;
+}
 
 TEST_F(Download, ReportsTheServersFileNameAsItStands) {
     const std::pair<QByteArray, QString> cases[] = {
@@ -76,6 +94,73 @@ TEST_F(Download, FailsForAnErrorAnEmptyBodyAndABodyCutShort) {
     QMap<QString, QByteArray> download;
     EXPECT_FALSE(http.DownloadFile_Base(server.Url("/empty"), download));
     EXPECT_THAT(download.keys(), ElementsAre("filedata"));
+}
+
+TEST_F(Download, InflatesACompressedBodyAsQtWould) {
+    const QByteArray content = QByteArray("cells ").repeated(1000);
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {Gzip(content), "gzip"}, {Zlib(content), "deflate"}, {RawDeflate(content), "DEFLATE"}};
+    for (const auto& [body, encoding] : cases) {
+        const QJsonObject result =
+            Fetch(server.Serve("/", {200, body + "after the end", "Content-Encoding: " + encoding + "\r\n"}),
+                  R"({"isGetResponseHead": true})");
+        EXPECT_EQ(data, content) << encoding.constData();
+        EXPECT_EQ(result["responseHead"]["Content-Encoding"].toString(), encoding);
+        EXPECT_FALSE(result["responseHead"].toObject().contains("Content-Length"));
+        EXPECT_EQ(LastRequest().headers["accept-encoding"], "gzip, deflate");
+    }
+    EXPECT_EQ(ErrorOf(server.Serve("/", {200, "not compressed", "Content-Encoding: gzip\r\n"})),
+              "DownloadFile fail httpcode(200):Data corrupted\r\n");
+    EXPECT_TRUE(Succeeds(server.Serve("/", {200, Gzip(content), "Content-Encoding: br\r\n"})));
+    EXPECT_EQ(data, Gzip(content));
+}
+
+// A body that has passed the limit is dropped at once, however it comes.
+TEST_F(Download, AbandonsABodyThatPassesTheLimitWhileItArrives) {
+    const BodyLimit limit(64 << 10);
+    const QByteArray tooLarge = QByteArray((64 << 10) + 1, 'x');
+    const TestServer::Response replies[] = {
+        {200, tooLarge},
+        {200, Gzip(tooLarge), "Content-Encoding: gzip\r\n"},
+        {.body = QByteArray(1000, 'x'), .isEndless = true},
+    };
+    const QString target = MakeFile(Path("book.csv"), "old");
+    const QString file = MakeFile(Path("tmp/upload"), "abc");
+    const QString failure = "fail httpcode(200):The body is larger than 65536 bytes\r\n";
+    for (const TestServer::Response& reply : replies) {
+        const QString url = server.Serve("/large", reply);
+        EXPECT_EQ(Fetch(url), (QJsonObject{{"errorMsg", "DownloadFile " + failure}, {"result", false}}));
+        QString redirect;
+        EXPECT_FALSE(http.DownloadFileToMem(url, data, redirect));
+        EXPECT_EQ(http.DownloadFile(url, target), "");
+        EXPECT_EQ(http.DownloadFile(url, {}), "");
+
+        QJsonObject result;
+        EXPECT_FALSE(http.UploadDataToServer(url, "abc", {{"isGetBodyResult", true}}, result));
+        EXPECT_EQ(result, (QJsonObject{{"errorMsg", "UploadData " + failure}, {"result", false}}));
+        EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), "");
+        EXPECT_EQ(http.FormDataUploadFile(url, file, ""), "");
+    }
+    EXPECT_THAT(Files(), ElementsAre("book.csv", "tmp/upload"));
+    EXPECT_EQ(ContentOf(target), "old");
+
+    const QByteArray largest = tooLarge.chopped(1);
+    for (const TestServer::Response& reply :
+         {TestServer::Response{200, largest},
+          TestServer::Response{200, Zlib(largest), "Content-Encoding: deflate\r\n"}}) {
+        EXPECT_TRUE(Succeeds(server.Serve("/largest", reply)));
+        EXPECT_EQ(data, largest);
+    }
+}
+
+// Inflating all that has arrived in one piece, as Qt would, would hold the whole of this body for a moment.
+TEST_F(Download, HoldsLittleMoreOfACompressedBodyThanTheLimit) {
+    constexpr int kInflated = 256 << 20;
+    const BodyLimit limit(1 << 20);
+    const QString url = server.Serve("/", {200, Zlib(QByteArray(kInflated, '\0')), "Content-Encoding: deflate\r\n"});
+    const PeakMemory peak;
+    EXPECT_FALSE(Succeeds(url));
+    EXPECT_LT(peak.Growth(), kInflated / 4);
 }
 
 TEST_F(Download, FollowsAbsoluteAndRelativeRedirectsWithoutCookies) {

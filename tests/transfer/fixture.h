@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "extended/transfer/http_data.h"
+#include "extended/transfer/local_files.h"
 #include "tests/transfer/test_server.h"
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
@@ -57,6 +58,42 @@ public:
 private:
     void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
     rlimit usual_{};
+};
+
+// How much more memory the process has held at its peak than when this was made.
+class PeakMemory {
+public:
+    PeakMemory() {
+        QFile clear("/proc/self/clear_refs");
+        clear.open(QIODevice::WriteOnly);
+        clear.write("5");
+        clear.close();
+        start_ = Read("VmRSS:");
+    }
+    qint64 Growth() const { return Read("VmHWM:") - start_; }
+
+private:
+    static qint64 Read(const QByteArray& label) {
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        const QByteArray text = status.readAll();
+        const int start = text.indexOf(label) + label.size();
+        return text.mid(start, text.indexOf(" kB", start) - start).trimmed().toLongLong() * 1024;
+    }
+
+    qint64 start_ = 0;
+};
+
+// While it lasts, a transfer holds no more than `size` bytes of a body or of a file.
+class BodyLimit {
+public:
+    explicit BodyLimit(qint64 size) { jsapi::SetLargestBody(size); }
+    ~BodyLimit() { jsapi::SetLargestBody(usual_); }
+    BodyLimit(const BodyLimit&) = delete;
+    BodyLimit& operator=(const BodyLimit&) = delete;
+
+private:
+    qint64 usual_ = jsapi::LargestBody();
 };
 
 // The scratch folder's "tmp" is the temporary folder of the transfers.

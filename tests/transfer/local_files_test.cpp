@@ -1,6 +1,8 @@
 #include "extended/transfer/local_files.h"
 
-#include <QBuffer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/transfer/fixture.h"
 
@@ -53,10 +55,33 @@ TEST_F(LocalFiles, BuffersAreWrittenAndReadWholeOrNotAtAll) {
         EXPECT_FALSE((FullDisk(), HttpData::WriteBufferToLocalFile(path = Path("b.txt"), QByteArray(size, 'x'))));
     }
     EXPECT_THAT(Files(), ElementsAre("a(1).txt", "a.txt"));
+}
 
-    QBuffer shortDevice(&data);
-    shortDevice.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(jsapi::ReadExactly(shortDevice, 4));
+TEST_F(LocalFiles, OnlyPlainFilesAreReadAndToTheirEnd) {
+    const QString pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
+    // Also a writer, so that opening the pipe to read it would not block.
+    const int ends = open(qPrintable(pipe), O_RDWR | O_NONBLOCK);
+    for (const QString& path : {pipe, QString("/dev/zero"), QString("/dev/null"), scratch.path()}) {
+        QByteArray data = "before";
+        EXPECT_FALSE(HttpData::ReadBufferFromLocalFile(path, data)) << qPrintable(path);
+        EXPECT_EQ(data, "before");
+        QString why;
+        EXPECT_FALSE(jsapi::ReadWholeFile(path, &why));
+        EXPECT_EQ(why, path + " is no plain file");
+    }
+    close(ends);
+
+    // It says that it is empty.
+    QByteArray status;
+    EXPECT_TRUE(HttpData::ReadBufferFromLocalFile("/proc/self/status", status));
+    EXPECT_TRUE(status.startsWith("Name:")) << status.constData();
+
+    const BodyLimit limit(3);
+    EXPECT_EQ(jsapi::ReadWholeFile(MakeFile(Path("three"), "abc")), "abc");
+    QString why;
+    EXPECT_FALSE(jsapi::ReadWholeFile(MakeFile(Path("four"), "abcd"), &why));
+    EXPECT_EQ(why, Path("four") + " is larger than 3 bytes");
 }
 
 TEST_F(LocalFiles, RemovingATreeFollowsNoLink) {

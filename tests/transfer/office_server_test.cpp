@@ -231,4 +231,14 @@ TEST_F(OfficeFiles, DeletesAnUploadedFileOnlyWhenAskedAndItHasArrived) {
     EXPECT_EQ(Result("UploadFileToServer", {url, path}), Failure("read from localFile false"));
 }
 
+TEST_F(OfficeFiles, TakeNoBodyBeyondTheLimitAndSendNoFileThatIsNotPlain) {
+    const BodyLimit limit(4);
+    server.Serve("/a.bin", {200, "12345"});
+    EXPECT_EQ(Download(Path("a")), Failure("DownloadFile fail httpcode(200):The body is larger than 4 bytes\r\n"));
+    EXPECT_THAT(Files(), IsEmpty());
+    EXPECT_EQ(Result("UploadFileToServer", {url, "/dev/zero"}),
+              Failure("read from localFile false: /dev/zero is no plain file"));
+    EXPECT_THAT(server.requests, testing::SizeIs(1));
+}
+
 }  // namespace

@@ -13,9 +13,10 @@ std::optional<TestServer::Request> Parse(const QByteArray& received) {
     if (headEnd < 0) return std::nullopt;
     QByteArrayList lines = received.left(headEnd).split('\n');
     const QByteArrayList words = lines.takeFirst().split(' ');
-    TestServer::Request request{words.value(0), words.value(1), {}, received.mid(headEnd + 4)};
+    TestServer::Request request{words.value(0), words.value(1), {}, {}, received.mid(headEnd + 4)};
     for (const QByteArray& line : lines) {
         const int colon = line.indexOf(':');
+        request.names << line.left(colon);
         request.headers[line.left(colon).toLower()] = line.mid(colon + 1).trimmed();
     }
     if (request.body.size() < request.headers.value("content-length").toInt()) return std::nullopt;
@@ -53,10 +54,19 @@ void TestServer::incomingConnection(qintptr descriptor) {
     socket->setSocketDescriptor(descriptor);
     connect(socket, &QSslSocket::readyRead, this, [this, socket, received = QByteArray()]() mutable {
         received += socket->readAll();
-        if (std::optional<Request> request = Parse(received)) {
-            socket->write(Answer(std::move(*request)));
-            socket->disconnectFromHost();
-        }
+        std::optional<Request> request = Parse(received);
+        if (!request) return;
+        const Response response = Answer(std::move(*request));
+        const QByteArray length =
+            response.isEndless
+                ? QByteArray()
+                : "Content-Length: " + QByteArray::number(response.body.size() + response.missingBytes) + "\r\n";
+        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\nConnection: close\r\n" + length +
+                      response.headers + "\r\n" + response.body);
+        if (!response.isEndless) return socket->disconnectFromHost();
+        connect(socket, &QSslSocket::bytesWritten, socket, [socket, body = response.body] {
+            if (socket->bytesToWrite() < body.size()) socket->write(body);
+        });
     });
     if (key_.isNull()) return;
     socket->setLocalCertificate(certificate_);
@@ -64,13 +74,10 @@ void TestServer::incomingConnection(qintptr descriptor) {
     socket->startServerEncryption();
 }
 
-QByteArray TestServer::Answer(Request request) {
+TestServer::Response TestServer::Answer(Request request) {
     requests.push_back(request);
     const Handler handler = handlers_.value(request.target);
-    const Response response = handler ? handler(request) : Response{404, "no such page"};
-    return "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\nConnection: close\r\nContent-Length: " +
-           QByteArray::number(response.body.size() + response.missingBytes) + "\r\n" + response.headers + "\r\n" +
-           response.body;
+    return handler ? handler(request) : Response{404, "no such page"};
 }
 
 QByteArray FilePartOf(const TestServer::Request& request) {

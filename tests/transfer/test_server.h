@@ -14,6 +14,7 @@ public:
         QByteArray method;
         QByteArray target;
         QMap<QByteArray, QByteArray> headers;  // by lower-case name
+        QByteArrayList names;                  // of the headers, as they came
         QByteArray body;
     };
     struct Response {
@@ -21,6 +22,7 @@ public:
         QByteArray body = {};
         QByteArray headers = {};  // each with its line end
         int missingBytes = 0;     // promised, and never sent
+        bool isEndless = false;   // no length: the body is sent again and again until the client leaves
     };
     using Handler = std::function<Response(const Request&)>;
 
@@ -38,7 +40,7 @@ public:
 
 private:
     void incomingConnection(qintptr descriptor) override;
-    QByteArray Answer(Request request);
+    Response Answer(Request request);
 
     QMap<QByteArray, Handler> handlers_;
     QSslCertificate certificate_;

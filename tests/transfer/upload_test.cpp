@@ -53,6 +53,9 @@ TEST_F(Upload, SendsARawBodyWithItsDigestAndTheHeaderList) {
 TEST_F(Upload, TakesHeadersAsJsonOrAsAListAndAnswersTheResponse) {
     EXPECT_EQ(http.UploadFileAndGetData(url, file, R"({"Content-Type": "text/csv", "X-Id": "ü"})"), "thänks");
     EXPECT_EQ(LastRequest().headers["content-type"], "text/csv");
+    const QByteArrayList& names = LastRequest().names;
+    EXPECT_LT(names.indexOf("Content-Type"), names.indexOf("md5sum"));
+    EXPECT_LT(names.indexOf("md5sum"), names.indexOf("X-Id"));
     EXPECT_EQ(ExtraHeaders(), "x-id=ü");
     http.UploadFileAndGetData(url, file, "[1,2]");
     EXPECT_EQ(ExtraHeaders(), "");
@@ -69,6 +72,15 @@ TEST_F(Upload, SendsNothingWithoutContentOrWithABrokenHeader) {
     EXPECT_FALSE(http.UploadFile(url, file, "a\r\nB: 1"));
     EXPECT_EQ(http.UploadFileAndGetData(url, file, R"({"A": "\n"})"), "");
     EXPECT_EQ(Post(url, "abc", Json(R"({"customHeadData": {"A": "\n"}})")).value("result"), false);
+    EXPECT_THAT(server.requests, IsEmpty());
+}
+
+TEST_F(Upload, SendsNoFileThatIsNotPlain) {
+    for (const QString& path : {QString("/dev/zero"), scratch.path()}) {
+        EXPECT_FALSE(http.UploadFile(url, path, ""));
+        EXPECT_EQ(http.UploadFileAndGetData(url, path, ""), "");
+        EXPECT_EQ(http.FormDataUploadFile(url, path, "a"), "");
+    }
     EXPECT_THAT(server.requests, IsEmpty());
 }
 
