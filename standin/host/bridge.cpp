@@ -74,6 +74,12 @@ NJSVariant EnumeratorOf(const NJSVariant& iterable) {
     return NJSVariant().AssignVariant(enumerator);
 }
 
+// The text of an error value, which may also be narrow.
+QString TextOf(const NJSVariant& error) {
+    if (error.HoldsText()) return ToQString(error.bstrVal);
+    return error.vt == VT_LPSTR ? QString::fromUtf8(static_cast<const char*>(error.byref)) : QString();
+}
+
 const ScriptObject& RequireInstance(JSObjectRef self, const ScriptClass& scriptClass) {
     const auto* object = ScriptEngine::DataOf<ScriptObject>(self);
     // An object of another class would be called through entries that it does not have.
@@ -151,7 +157,7 @@ JSObjectRef Bridge::MakeMemberFunction(const ScriptClass& scriptClass, const Scr
         try {
             Outcome outcome = operation(RequireInstance(self, scriptClass), arguments);
             // Some members refuse with a text and a success code.
-            const QString text = outcome.error.HoldsText() ? ToQString(outcome.error.bstrVal) : QString();
+            const QString text = TextOf(outcome.error);
             if (Failed(outcome.status) || !text.isEmpty()) Fail(scriptClass, member.name, outcome.status, text);
             const QString& className = member.resultTypeName.isEmpty() ? member.name : member.resultTypeName;
             return ToScript(outcome.result, outcome.resultType, className);

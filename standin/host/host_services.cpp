@@ -15,8 +15,15 @@ const HostServices::Table& HostServices::HostTable() {
 
 const HostServices::Table& HostServices::HostAppTable() {
     static const auto table = Table(Unserved::Null)
+                                  .Serve<&HostServices::CallerState>(IJSHostApp::CallerState)
                                   .Serve<&HostServices::Runtime>(IJSHostApp::Runtime)
                                   .Serve<&HostServices::AllowsRemoteMembers>(IJSHostApp::AllowsRemoteMembers);
+    return table;
+}
+
+const HostServices::Table& HostServices::CallerStateTable() {
+    static const auto table =
+        Table().Serve<&HostServices::IsApplicationQuitting>(IJSCallerState::IsApplicationQuitting);
     return table;
 }
 

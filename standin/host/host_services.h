@@ -25,12 +25,16 @@ private:
     using Table = VirtualTable<HostServices>;
     static const Table& HostTable();
     static const Table& HostAppTable();
+    static const Table& CallerStateTable();
     static const Table& RuntimeTable();
     static const Table& TypeIdRegistryTable();
     static const Table& HubTable();
 
     IUnknown* ApplicationObject() { return application_.Dispatch(); }
     IJSHostApp* HostApp() { return hostApp_.As<IJSHostApp>(); }
+    // The same for every add-in, as they share the application.
+    IJSCallerState* CallerState() { return callerState_.As<IJSCallerState>(); }
+    int32_t IsApplicationQuitting() const { return application_.HasQuit() ? 1 : 0; }
     IJSApiRuntime* Runtime() { return runtime_.As<IJSApiRuntime>(); }
     IJSTypeIdRegistry* TypeIdRegistry() { return typeIdRegistry_.As<IJSTypeIdRegistry>(); }
     IJSExtentionRegistry* Extensions() { return extensions_.Registry(); }
@@ -47,6 +51,7 @@ private:
     Application& application_;
     Facet host_ = HostTable().FacetOf(this);
     Facet hostApp_ = HostAppTable().FacetOf(this);
+    Facet callerState_ = CallerStateTable().FacetOf(this);
     Facet runtime_ = RuntimeTable().FacetOf(this);
     Facet typeIdRegistry_ = TypeIdRegistryTable().FacetOf(this);
     Facet hub_ = HubTable().FacetOf(this);

@@ -128,6 +128,18 @@ TEST_F(ApplicationTest, FunctionsComputeOverNumbersAndRanges) {
     ExpectCode(E_INVALIDARG, {"f.Average(Range('Z9'))"});
 }
 
+TEST_F(ApplicationTest, WorkbooksRefuseTheirMethodsOnceTheApplicationQuits) {
+    Show(
+        "var workbooks = Workbooks; Application.Quit();"
+        "var refusal = act => { try { act(); return 'done' } catch (e) { return [e.code, e.message] } }");
+    Expect({
+        {"refusal(() => workbooks.Add())", R"([0,"Workbooks.Add: Application is quitting."])"},
+        {"refusal(() => workbooks.Open(folder + '/absent'))", R"([0,"Workbooks.Open: Application is quitting."])"},
+        {"refusal(() => workbooks.GetWorkbooksEx())", R"([0,"Workbooks.GetWorkbooksEx: Application is quitting."])"},
+        {"workbooks.Count", "1"},
+    });
+}
+
 TEST_F(ApplicationTest, TheServiceQuitsIt) {
     EXPECT_FALSE(host.TheApplication().HasQuit());
     EXPECT_EQ(host.Service().QuitApplication(), S_OK);
