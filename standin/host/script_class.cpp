@@ -9,6 +9,15 @@ namespace {
 constexpr uint32_t kRequired = 0;
 constexpr uint32_t kAnyNumber = 2;
 
+// A pointer-sized result that the library has typed is an object, and its reference comes with it. Without a payload
+// it is a type object, which holds nothing.
+void TakeOverObject(Outcome& outcome) {
+    NJSVariant& result = outcome.result;
+    if (result.vt != kKindPointer || !result.byref || !outcome.resultType.registrar) return;
+    auto* object = static_cast<IUnknown*>(result.byref);
+    result.SetObject(ComPtr<IUnknown>::Adopt(object), VT_UNKNOWN);
+}
+
 }  // namespace
 
 VARTYPE ScriptMember::KindOfArgument(size_t position) const {
@@ -43,6 +52,7 @@ Outcome ScriptObject::Get(const JSContextEnv& context, const ScriptMember& membe
     out.status = extension
                      ? extension->GetProperty(context, member.index, &out.resultType, out.result, out.error)
                      : scriptClass->get(true, context, member.index, core, out.result, &out.resultType, out.error);
+    TakeOverObject(out);
     return out;
 }
 
@@ -58,6 +68,7 @@ Outcome ScriptObject::Call(const JSContextEnv& context, const ScriptMember& memb
     out.status = extension ? extension->Invoke(context, member.index, arguments, out.result, &out.resultType, out.error)
                            : scriptClass->execute(true, context, member.index, core, arguments, out.result,
                                                   &out.resultType, out.error);
+    TakeOverObject(out);
     return out;
 }
 

@@ -96,6 +96,16 @@ TEST_F(ApplicationTest, WorkbooksAreSavedAndOpened) {
     ExpectCode(StatusCode(0x80070002), {"Workbooks.Open(folder + '/absent')"});
 }
 
+TEST_F(ApplicationTest, AWorkbookOpensFromItsSection) {
+    Expect({
+        {"Range('A1').Value2 = 'kept'; var section = ActiveWorkbook.GetWorkbookEx().SaveAsShm();"
+         "var book = Workbooks.GetWorkbooksEx().OpenFromShm(section);"
+         "[Workbooks.Count, book.Name === Workbooks.Item(2).Name, book.Sheets.Item(1).Range('A1').Value2]",
+         R"([2,true,"kept"])"},
+        {"book.Close(); Workbooks.Count", "1"},
+    });
+}
+
 TEST_F(ApplicationTest, ADamagedFileIsRefused) {
     Show("Range('A1:B1').Value2 = ['text', 2]; ActiveWorkbook.SaveAs(folder + '/whole')");
     QFile file(folder.filePath("whole"));

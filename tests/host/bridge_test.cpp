@@ -30,6 +30,13 @@ HRESULT Constants(const MemberCall& call) {
     return NJCStaticExtendJsObj<NjShtEnum>::CreateInstance(*call.result, call.resultType, 0);
 }
 
+// As the workbooks extension hands out a workbook: a bare pointer with a reference of its own, and a class.
+HRESULT HandOutBare(const MemberCall& call) {
+    call.result->SetInt64As(reinterpret_cast<intptr_t>(ComPtr<IUnknown>::Share(call.Self()).Detach()), kKindPointer);
+    *call.resultType = {Probe::GetProperties};
+    return S_OK;
+}
+
 HRESULT Refuse(const MemberCall& call) {
     return call.Refuse(u"not today", call.Argument<int32_t>(0));
 }
@@ -49,6 +56,7 @@ constexpr Row kProbe[] = {
     ReadOnly(8, u"Constants", Body{Constants}),
     ReadWrite(9, u"Any", Entry{7, 8}, Variant),
     Method(10, u"Split", Entry{9}, Out(u"Label", Text), Out(u"Owner", AnyObject), Returns(Int32)),
+    ReadOnly(11, u"Bare", Body{HandOutBare}),
 };
 DEFINE_BINDING(Probe, kProbe);
 
@@ -188,6 +196,15 @@ TEST_F(BridgeTest, ExtensionObjectsAndTypeObjectsHaveTheirMembers) {
         {"probe.Constants.XlReferenceStyle.xlR1C1", "-4150"},
     });
     EXPECT_EQ(written, 8);
+}
+
+// The fake sees whether the reference that came with the pointer is let go of.
+TEST_F(BridgeTest, ATypedPointerIsTheObjectItPointsTo) {
+    probe.Serve<7>([](VARIANT* out) {
+        *out = IntegerVariant(5);
+        return S_OK;
+    });
+    Expect({{"var bare = probe.Bare; [String(bare), bare.Any, probe.Thing(bare)]", R"(["[object probe]",5,13])"}});
 }
 
 TEST_F(BridgeTest, AScriptObjectHoldsOneReferenceUntilItIsCollected) {
