@@ -56,7 +56,11 @@ NJSVariant Bridge::FromScript(JSValueRef value, int depth) {
 }
 
 NJSVariant Bridge::ObjectFromScript(JSObjectRef object, int depth) {
-    if (const auto* wrapped = ScriptEngine::DataOf<ScriptObject>(object)) return wrapped->value;
+    if (const auto* wrapped = ScriptEngine::DataOf<ScriptObject>(object)) {
+        // Such as the Office object or an enumeration class. It would pass for an argument that is left out.
+        Require(wrapped->value.vt != VT_EMPTY, DISP_E_TYPEMISMATCH);
+        return wrapped->value;
+    }
     Require(depth <= kDeepestNesting, DISP_E_TYPEMISMATCH);
     if (JSValueIsArray(engine_.Context(), object)) return ArrayFromScript(object, depth);
     if (JSValueIsDate(engine_.Context(), object)) {

@@ -198,6 +198,18 @@ TEST_F(BridgeTest, ExtensionObjectsAndTypeObjectsHaveTheirMembers) {
     EXPECT_EQ(written, 8);
 }
 
+TEST_F(BridgeTest, ObjectsWithoutAValueOfTheirOwnAreNoArguments) {
+    Show("Range('A1').Value2 = 'kept'");
+    for (const char* object : {"Office", "Application.NewEnum.XlReferenceStyle", "probe"}) {
+        for (const char* use :
+             {"Range('A1').Value2 = %1", "Range('A1').Value2 = [%1]", "Range('A1').Offset(%1, 1)", "probe.Echo(%1)"}) {
+            const QString script = QString(use).arg(object);
+            EXPECT_THAT(Show(script), testing::EndsWith(": type mismatch (0x80020005)")) << script.toStdString();
+        }
+    }
+    Expect({{"Range('A1').Value2", "kept"}});
+}
+
 // The fake sees whether the reference that came with the pointer is let go of.
 TEST_F(BridgeTest, ATypedPointerIsTheObjectItPointsTo) {
     probe.Serve<7>([](VARIANT* out) {
