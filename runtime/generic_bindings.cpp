@@ -53,10 +53,16 @@ HRESULT InvokeMember(const MemberCall& call) {
     if (call.arguments.count < (isPut ? 2 : 1)) return DISP_E_BADPARAMCOUNT;
     const auto object = Query<IDispatch>(call.Self());
     if (!object) return E_NOINTERFACE;
+    // The object is called with whatever id was found: it answers itself for a member that it lacks, and what is no
+    // number stands for its default member. Only a name that the object failed to give any id for never means that.
     const NJSVariant& member = call.arguments.items[0];
     DISPID id = 0;
-    const HRESULT found = IsName(member) ? LookUpId(*object.Get(), member, id) : ConvertToId(member, id);
-    if (Failed(found)) return found;
+    if (IsName(member)) {
+        const HRESULT found = LookUpId(*object.Get(), member, id);
+        if (Failed(found) && id == 0) return found;
+    } else {
+        ConvertToId(member, id);
+    }
 
     // Borrowed from the argument list, last argument first.
     const auto given = call.arguments.Items().subspan(1);

@@ -30,10 +30,12 @@ struct Application : FakeHost {
         range.Serve<182>([this](LCID, VARIANT* value) { return VariantCopy(value, &cell); });
         range.Serve<183>([this](LCID, VARIANT value) { return VariantCopy(&cell, &value); });
 
-        commands.Answers(IDispatch::kIid).Serve<5>([this](const IID&, char16_t** names, uint32_t, LCID, DISPID*) {
-            return command = ToQString(names[0]), S_OK;
+        // Every name is the one member, which runs the command of that name. There is no default member.
+        commands.Answers(IDispatch::kIid).Serve<5>([this](const IID&, char16_t** names, uint32_t, LCID, DISPID* id) {
+            return command = ToQString(names[0]), *id = kCommand, S_OK;
         });
-        commands.Serve<6>([this](DISPID, const IID&, LCID, uint16_t, DISPPARAMS*, VARIANT* result) {
+        commands.Serve<6>([this](DISPID id, const IID&, LCID, uint16_t, DISPPARAMS*, VARIANT* result) {
+            if (id != kCommand) return DISP_E_MEMBERNOTFOUND;
             return *result = IntegerVariant(Run(command)), S_OK;
         });
     }
@@ -55,6 +57,8 @@ struct Application : FakeHost {
         SetEvent(pumping.get());
         for (const int before = postsRun; postsRun == before;) qApp->processEvents(QEventLoop::WaitForMoreEvents);
     }
+
+    static constexpr DISPID kCommand = 1;
 
     FakeObject shell, range, font, commands;
     nwf::NComVariant cell;

@@ -12,6 +12,8 @@ protected:
         pointer.Answers(IDispatch::kIid, dispatch);
         dispatch.Serve<5>([](const IID&, char16_t** names, uint32_t, LCID locale, DISPID* id) {
             EXPECT_EQ(locale, LOCALE_SYSTEM_DEFAULT);
+            // Fails, as objects may, without writing any id.
+            if (names[0] == std::u16string_view(u"Silent")) return DISP_E_UNKNOWNNAME;
             *id = names[0] == std::u16string_view(u"Known") ? 12 : DISPID_UNKNOWN;
             return *id == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
         });
@@ -20,9 +22,10 @@ protected:
             seen = {"id " + std::to_string(id), "flags " + std::to_string(flags)};
             for (uint32_t i = 0; i < parameters->cArgs; ++i) seen.push_back(Show(parameters->rgvarg[i]));
             if (parameters->cNamedArgs != 0) seen.push_back("named " + std::to_string(*parameters->rgdispidNamedArgs));
-            if (Failed(answer)) exception->bstrDescription = SysAllocString(u"must be freed");
+            const HRESULT status = id == DISPID_UNKNOWN ? DISP_E_MEMBERNOTFOUND : answer;
+            if (Failed(status)) exception->bstrDescription = SysAllocString(u"must be freed");
             Dispatch(pointer).DetachToVariant(result);
-            return answer;
+            return status;
         });
     }
 
@@ -59,12 +62,30 @@ TEST_F(DispatchObject, InvokesWithTheArgumentsReversedAndTypesTheResult) {
     EXPECT_THAT(seen, ElementsAre("id 3", "flags 4", "i4 10", "i4 1", "named -3"));
 }
 
+TEST_F(DispatchObject, CallsTheObjectWithTheIdOfWhatItCouldNotFind) {
+    // The object itself answers for a name that it does not know.
+    const Outcome unknown = script.Call("Invoke", {String(u"Unknown"), I4(1)});
+    EXPECT_EQ(unknown.status, DISP_E_MEMBERNOTFOUND);
+    EXPECT_THAT(seen, ElementsAre("id -1", "flags 1", "i4 1"));
+    EXPECT_EQ(Show(unknown.result), "empty");
+
+    // What is no name and converts to no number stands for the default member.
+    for (const NJSVariant& member : {Tagged(VT_NULL), Dispatch(pointer)}) {
+        seen.clear();
+        EXPECT_EQ(Show(script.Call("Invoke_Get", {member}).result), "object");
+        EXPECT_THAT(seen, ElementsAre("id 0", "flags 2"));
+    }
+    script.Call("Invoke_Set", {Tagged(VT_NULL), I4(10)});
+    EXPECT_THAT(seen, ElementsAre("id 0", "flags 4", "i4 10", "named -3"));
+}
+
 TEST_F(DispatchObject, ReportsFailuresAndNeverFallsBackToMemberZero) {
     EXPECT_EQ(script.Call("GetIDsOfNames").status, DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(script.Call("Invoke").status, DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(script.Call("Invoke_Set", {I4(3)}).status, DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(script.Call("Invoke", {String(u"Unknown")}).status, DISP_E_UNKNOWNNAME);
-    EXPECT_EQ(script.Call("Invoke_Get", {Tagged(VT_NULL)}).status, DISP_E_TYPEMISMATCH);
+    for (const char* member : {"Invoke", "Invoke_Set", "Invoke_Get"}) {
+        EXPECT_EQ(script.Call(member, {String(u"Silent"), I4(1)}).status, DISP_E_UNKNOWNNAME) << member;
+    }
     EXPECT_EQ(ScriptObject::Of<NjCmnIDispatchObject>(dispatch).Call("Invoke", {I4(3)}).status, E_NOINTERFACE);
     EXPECT_THAT(seen, ElementsAre());
 
