@@ -1,10 +1,12 @@
 #include "ide/handle_table.h"
 
+#include <algorithm>
+
 using jdeipc::AddressOf;
 using jdeipc::RequestKind;
 
 void JdeHandleTable::HandOut(IUnknown* object, JSApiRegistrar registrar) {
-    if (registrar) classes_.try_emplace(AddressOf(registrar));
+    if (registrar) registrars_.insert(AddressOf(registrar));
     if (!object) return;
     ObjectHandle& handle = objects_[AddressOf(object)];
     ++handle.references;
@@ -21,10 +23,6 @@ void JdeHandleTable::GiveBack(Address object) {
 }
 
 void JdeHandleTable::HandOutStatics(Address registrar, const JdeClassDescription& description) {
-    std::set<int32_t>& indexes = classes_[registrar];
-    indexes.clear();
-    for (const JdeMemberRecord& member : description.members) indexes.insert(member.index);
-
     const auto enter = [&](RequestKind role, Address operation) {
         if (operation != 0) registrarsOfStatic_[{role, operation}].insert(registrar);
     };
@@ -39,14 +37,11 @@ bool JdeHandleTable::IsOfClass(Address object, Address registrar) const {
 }
 
 bool JdeHandleTable::MayDescribe(Address registrar, Address object) const {
-    return classes_.contains(registrar) && IsOfClass(object, registrar);
+    return registrars_.contains(registrar) && IsOfClass(object, registrar);
 }
 
-const std::set<int32_t>* JdeHandleTable::FindMembers(RequestKind kind, Address operation, Address object) const {
+bool JdeHandleTable::MayCall(RequestKind kind, Address operation, Address object) const {
     const auto entry = registrarsOfStatic_.find({kind, operation});
-    if (entry == registrarsOfStatic_.end()) return nullptr;
-    for (const Address registrar : entry->second) {
-        if (IsOfClass(object, registrar)) return &classes_.at(registrar);
-    }
-    return nullptr;
+    return entry != registrarsOfStatic_.end() &&
+           std::ranges::any_of(entry->second, [&](Address registrar) { return IsOfClass(object, registrar); });
 }

@@ -1,6 +1,7 @@
 // What has been handed out to the development environment, and so is all that it may name.
 #pragma once
 
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -22,9 +23,10 @@ public:
     // Everywhere below, the object 0 is accepted: the statics check for it themselves.
     bool IsObject(Address object) const { return object == 0 || objects_.contains(object); }
     bool MayDescribe(Address registrar, Address object) const;
-    // The indexes that a class of the object has described, where the operation is that class's static for this kind of
-    // request; otherwise null.
-    const std::set<int32_t>* FindMembers(jdeipc::RequestKind kind, Address operation, Address object) const;
+    // Whether the operation is, for this kind of request, the static of a class that the object was handed out with.
+    // The index is the static's to check: a class serves more than it describes, the members that it hides from this
+    // context.
+    bool MayCall(jdeipc::RequestKind kind, Address operation, Address object) const;
 
 private:
     struct ObjectHandle {
@@ -35,8 +37,8 @@ private:
     bool IsOfClass(Address object, Address registrar) const;
 
     std::unordered_map<Address, ObjectHandle> objects_;
-    // Each registrar, with the indexes that it has described.
-    std::unordered_map<Address, std::set<int32_t>> classes_;
+    // The classes that results have been handed out with.
+    std::set<Address> registrars_;
     // Classes may share a static, and one address may serve in several roles.
     std::map<std::pair<jdeipc::RequestKind, Address>, std::set<Address>> registrarsOfStatic_;
 };

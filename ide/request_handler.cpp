@@ -11,9 +11,6 @@ using jdeipc::AddressOf;
 using jdeipc::Request;
 using jdeipc::RequestKind;
 
-// No class serves this index.
-constexpr int32_t kUnservedIndex = -1;
-
 // The environment is no add-in.
 constexpr JSContextEnv kContext;
 
@@ -102,11 +99,11 @@ void CallStatic(JdeHandleTable& handles, const Request& request, int32_t index, 
 // NOLINTEND(clang-analyzer-core.CallAndMessage)
 
 void ServeMember(JdeHandleTable& handles, const Request& request, NJdeIpcMessage& reply) {
-    const auto* described = handles.FindMembers(request.Kind(), request.Operation(), request.Object().Bits());
-    if (!described || !AreAcceptable(request.Arguments(), handles, reply.segmentSize)) return;
-    // A class serves more than it describes: the members that it hides from this context.
-    const int32_t index = request.MemberIndex();
-    CallStatic(handles, request, described->contains(index) ? index : kUnservedIndex, reply);
+    if (!handles.MayCall(request.Kind(), request.Operation(), request.Object().Bits()) ||
+        !AreAcceptable(request.Arguments(), handles, reply.segmentSize)) {
+        return;
+    }
+    CallStatic(handles, request, request.MemberIndex(), reply);
 }
 
 }  // namespace

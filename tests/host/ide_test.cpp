@@ -33,6 +33,61 @@ TEST(Ide, TheHostWaitsForNobodyInVain) {
     EXPECT_THAT(RunHost(arguments, "throw 'text'"), FieldsAre(1, "", "script.js: text\n"));
 }
 
+// The host serves a development environment after a script, and its sanitizers decide its status.
+class ServedHost : public testing::Test {
+protected:
+    void SetUp() override {
+        host.setWorkingDirectory(folder.path());
+        host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        host.setStandardOutputFile(QProcess::nullDevice());
+        host.start(HOST_PROGRAM, {"--ide", connection.ConnectString(), EXAMPLES_FOLDER "/ide_peer/watch.js"});
+        connection.AwaitHello();
+        connection.Begin();
+    }
+
+    // Once the application has been told to quit.
+    void ExpectItEnds() {
+        connection.End();
+        ASSERT_TRUE(host.waitForFinished(kPatienceMilliseconds));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), 0);
+    }
+
+    const QTemporaryDir folder;
+    Connection connection{QCoreApplication::applicationPid(), 1};
+    QProcess host;
+};
+
+// The application's members for add-ins are not described to the environment, but serve it all the same, also
+// without an object.
+TEST_F(ServedHost, TheApplicationServesWhatItDoesNotDescribe) {
+    const RemoteObject root = RemoteObject::Root(connection);
+    const auto ask = [&](const Value& object, RequestKind kind, int index) {
+        const Value& operation = root.description[static_cast<size_t>(kind - kGet)];
+        const Value answer = connection.Request({object, Int32(kind), operation, Int32(index)}).items.at(0);
+        if (answer[0].tag == kObject && answer[0].Bits() != 0) {
+            connection.Request({{kBytes, answer[0].payload}, Int32(kRelease)});
+        }
+        return answer;
+    };
+
+    const int itself = 325;  // ShtApplication
+    EXPECT_EQ(ask(root.object, kCall, itself), List({root.object, root.registrar, Value()}));
+    EXPECT_EQ(ask(Object(0), kCall, itself), List({Object(0), root.registrar, Value()}));
+    // WebShape, Office, NewEnum and TaskPanesEx
+    for (const int index : {322, 323, 324, 329}) {
+        const Value answer = ask(Object(0), kGet, index);
+        EXPECT_EQ(answer[0].tag, kObject) << index;
+        EXPECT_EQ(answer[2], Value()) << index;
+    }
+    const int coreInterface = 326;  // INShtApplication, which has no core runtime here
+    EXPECT_EQ(ask(Object(0), kGet, coreInterface), List({Value(), Pointer(0), Value()}));
+
+    root.Call(u"Quit");
+    root.Release();
+    ExpectItEnds();
+}
+
 // Tries every member of an object on arguments of the wrong number and kind, and likewise one object of every class
 // that this turns up.
 class HostileWalk {
@@ -80,33 +135,15 @@ private:
     std::set<uint64_t> classes_;
 };
 
-// The host's sanitizers decide its status.
-TEST(Ide, NoMemberTrustsThePeer) {
-    const QTemporaryDir folder;
-    Connection connection(QCoreApplication::applicationPid(), 1);
-    QProcess host;
-    host.setWorkingDirectory(folder.path());
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.setStandardOutputFile(QProcess::nullDevice());
-    host.start(HOST_PROGRAM, {"--ide", connection.ConnectString(), EXAMPLES_FOLDER "/ide_peer/watch.js"});
-    connection.AwaitHello();
-    connection.Begin();
+TEST_F(ServedHost, NoMemberTrustsThePeer) {
     const RemoteObject root = RemoteObject::Root(connection);
-
-    const Value officeIndex = Int32(323);  // for add-ins only
-    EXPECT_EQ(connection.Request({root.object, Int32(kGet), root.description[0], officeIndex}),
-              (Message{kReply, {List({Value(), Pointer(0), Value()})}}));
-
     HostileWalk walk(connection);
     walk.Visit(root.object, root.registrar);
     EXPECT_GE(walk.ClassCount(), 10U);
     root.Release();
 
     // Quit was among the members.
-    connection.End();
-    ASSERT_TRUE(host.waitForFinished(kPatienceMilliseconds));
-    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.exitCode(), 0);
+    ExpectItEnds();
 }
 
 }  // namespace

@@ -76,11 +76,15 @@ TEST_F(RequestHandler, DescribesAClassOnceItHasBeenHandedOut) {
     EXPECT_EQ(Serve({object, Int32(kCall), Pointer(0), Int32(6)}), kRefused);
 }
 
-TEST_F(RequestHandler, ServesOnlyTheIndexesThatWereDescribed) {
+// The class answers for every index, also for those that it hides from the environment.
+TEST_F(RequestHandler, PassesTheIndexOnUnchanged) {
     TakeRoot();
     Describe();
     EXPECT_EQ(Serve({object, Int32(kGet), get, Double(4)}).items.at(0)[0], Int32(4));
-    for (const int hidden : {2, 3, 7, 0x10004}) EXPECT_EQ(Serve({object, Int32(kGet), get, Int32(hidden)}), kNothing);
+    for (const int hidden : {2, 3, 7, 0x10004}) {
+        EXPECT_EQ(Serve({object, Int32(kGet), get, Int32(hidden)}),
+                  (Message{kReply, {List({Int32(hidden), Pointer(0), Value()})}}));
+    }
 }
 
 TEST_F(RequestHandler, ReleasesNoMoreThanItHandedOut) {

@@ -39,22 +39,22 @@ std::array<CountedObject, 2>& Objects() {
     return objects;
 }
 
-enum MemberIndex { kValue, kOther, kConvert, kHidden };
+// A static gets any index that the environment names, and answers 0 for those that it does not serve.
+enum MemberIndex { kValue, kOther, kConvert };
 
 // The class of one of the two objects, each of which leads to the other.
 template <size_t Number>
 struct SampleClass {
     // Null when there is nothing to do.
-    static CountedObject* Self(void* object, int index) {
+    static CountedObject* Self(void* object) {
         CountedObject& own = Objects()[Number];
         Require(!object || (object == &own && own.references > 0), "an object is alive and of the static's class");
-        Require(index != kHidden, "a hidden member is not served");
         return object ? &own : nullptr;
     }
 
     static HRESULT Get(bool, const JSContextEnv&, int index, void* object, NJSVariant& result, JSApiObject* type,
                        NJSVariant& error) {
-        const CountedObject* self = Self(object, index);
+        const CountedObject* self = Self(object);
         if (!self) error.SetString(u"No object.");
         if (self && index == kValue) result = self->value;
         if (self && index == kOther) {
@@ -65,20 +65,22 @@ struct SampleClass {
     }
 
     static HRESULT Set(const JSContextEnv&, int index, void* object, NJSVariant& value, NJSVariant&) {
-        if (CountedObject* self = Self(object, index)) self->value = value;
+        CountedObject* self = Self(object);
+        if (self && index == kValue) self->value = value;
         return S_OK;
     }
 
     // Converts its first argument to the kind of the second, as real statics convert theirs.
     static HRESULT Execute(bool, const JSContextEnv&, int index, void* object, JSApiArguments& arguments,
                            NJSVariant& result, JSApiObject*, NJSVariant&) {
-        if (!Self(object, index) || arguments.count < 2) return DISP_E_BADPARAMCOUNT;
+        if (!Self(object) || index != kConvert) return S_OK;
+        if (arguments.count < 2) return DISP_E_BADPARAMCOUNT;
         return result.ChangeType(arguments.items[1].vt, &arguments.items[0]);
     }
 
     static void Register(void* object, const JSContextEnv&, JSApiGetOperation& get, JSApiSetOperation& set,
                          JSApiExecuteOperation& execute, IJSPropertyList* list) {
-        Self(object, kValue);
+        Self(object);
         get = Get;
         set = Set;
         execute = Execute;
