@@ -9,6 +9,8 @@
 namespace jdeipc {
 namespace {
 
+constexpr unsigned long kStopMilliseconds = 1000;
+
 bool WriteHello(NIpcChannel& channel) {
     NJdeIpcMessage hello{JdeMessageId::Hello, NJdeIpcVarList(1)};
     hello.items.At(0).SetInt64(QCoreApplication::applicationPid());
@@ -51,8 +53,13 @@ void NIpcThread::run() {
 
 void NIpcThread::Stop() {
     isStopping_ = true;
+    SetEvent(exit_.get());
     SetEvent(wakeUp_.get());
-    wait();
+    // A listener that does not wake, as when posting hangs, must not hang the application with it.
+    if (!wait(kStopMilliseconds)) {
+        terminate();
+        wait();
+    }
 }
 
 void NIpcThread::OnScan() {

@@ -19,7 +19,8 @@ public:
     explicit NIpcThread(NJdeIpcServer& server);
     ~NIpcThread() override { Stop(); }
 
-    // Returns when the thread has ended; nothing is posted after that.
+    // Returns when the thread has ended, which it is made to when it has not within a second; nothing is posted after
+    // that.
     void Stop();
     // Also true while a thread whose hello failed is still on its way out.
     bool HasEnded() const { return !hasGreeted_ || isFinished(); }

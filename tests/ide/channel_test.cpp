@@ -1,5 +1,6 @@
 // The registry, the listener and both sides of a channel, with the peer in this process. A signal stays until it is
 // taken, so a test gives the peer's signals first and then lets the channel run.
+#include <poll.h>
 #include <sys/shm.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "ide/channel/ipc_server.h"
+#include "ide/channel/object_names.h"
 #include "tests/ide/peer_values.h"
 
 using namespace peer;
@@ -21,6 +23,9 @@ struct Channels : testing::Test, jdeipc::IJdeIpcHost {
     void PostToMainThread(Function function) override {
         posted = function;
         hasPosted.Signal();
+        // As a main thread that takes no more work would, for longer than anybody waits for it. The listener is ended
+        // in here, so this keeps nothing on the stack that the address sanitizer would have to unwind.
+        for (int i = 0; blocksPosts && i < 2000; ++i) poll(nullptr, 0, 10);
     }
     void GetAppName(NJdeIpcVar& name) override { name.SetString(u"sht", -1); }
     int64_t GetConnectId() override { return connectId; }
@@ -58,6 +63,7 @@ struct Channels : testing::Test, jdeipc::IJdeIpcHost {
     int64_t connectId = 0;
     int32_t index = 0;
     std::function<void(NJdeIpcMessage& reply)> handler;
+    std::atomic<bool> blocksPosts = false;
 };
 
 TEST_F(Channels, AFailedHelloQuitsTheApplicationAndTheListenerIsReplaced) {
@@ -116,6 +122,24 @@ TEST_F(Channels, IgnoresScansThatItCannotServe) {
     ResetJdeIpcServer();
     late();
     EXPECT_FALSE(connection.events.connect.TakeIfSignalled());
+    EXPECT_EQ(connection.State(), 3U);
+}
+
+TEST_F(Channels, AListenerThatDoesNotWakeIsEndedAfterASecond) {
+    Connection connection(1, 1);
+    Register(1, 1);
+    connection.AwaitHello();
+    const Event exit(MakeExitEventName(self, 1));
+    blocksPosts = true;
+    connection.Scan("Channel_1_sht");
+    AwaitPost();
+
+    const auto start = std::chrono::steady_clock::now();
+    ResetJdeIpcServer();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::seconds(1));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_TRUE(exit.TakeIfSignalled());
     EXPECT_EQ(connection.State(), 3U);
 }
 
