@@ -24,7 +24,9 @@ HRESULT EnableCommand(const MemberCall& call, std::u16string_view command) {
         context.commandBars = fetched.Detach();
     }
     if (call.arguments.count != 1 || !context.commandBars) return S_FALSE;
-    const VARIANT_BOOL isEnabled = ToVariantBool(FlagArgument(call, 0));
+    // A flag goes to the application as it stands, whatever its value.
+    const NJSVariant& flag = call.arguments.items[0];
+    const VARIANT_BOOL isEnabled = flag.vt == VT_BOOL ? flag.boolVal : ToVariantBool(FlagArgument(call, 0));
     return AnswerFlag(call, ICommandBars::SetEnabledMso(context.commandBars, Bstr(command).Get(), isEnabled) == S_OK);
 }
 

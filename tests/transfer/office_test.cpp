@@ -139,6 +139,13 @@ TEST_F(Office, SwitchesCopyAndCutOnCommandBarsThatItFetchesOnce) {
     EXPECT_EQ(Answer("enableCut", {Boolean(false)}), "0 bool 0");
     EXPECT_EQ(Answer("enableCut", {Boolean(true), Boolean(true)}), "1 empty");
     EXPECT_EQ(switched, "Copy-1Cut0");
+
+    // A flag goes as it stands, and anything else as true or false.
+    switched.clear();
+    EXPECT_EQ(Answer("enableCopy", {Tagged(VT_BOOL, 1)}), "0 bool -1");
+    EXPECT_EQ(Answer("enableCut", {Tagged(VT_BOOL, 0x7FFF)}), "0 bool -1");
+    EXPECT_EQ(Answer("enableCut", {I4(0x10000)}), "0 bool -1");
+    EXPECT_EQ(switched, "Copy1Cut32767Cut-1");
     EXPECT_EQ(commandBars.References(), 2U);
 }
 
