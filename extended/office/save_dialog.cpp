@@ -39,9 +39,14 @@ void NOpenSaveDlgParams::AddBool(std::u16string_view key, bool value) {
 
 HRESULT NOpenSaveDlgParams::QueryInterface(const IID& iid, void** object) {
     if (!object) return E_POINTER;
-    const bool isKnown = iid == IROStringsMap::kIid || iid == IUnknown::kIid;
-    *object = isKnown ? this : nullptr;
-    return isKnown ? S_OK : E_NOINTERFACE;
+    if (iid != IROStringsMap::kIid && iid != IUnknown::kIid) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    // As every QueryInterface does, although it counts nothing here.
+    AddRef();
+    *object = this;
+    return S_OK;
 }
 
 HRESULT NOpenSaveDlgParams::GetCount(uint32_t* count) {
