@@ -54,7 +54,7 @@ HRESULT InvokeMember(const MemberCall& call) {
     const auto object = Query<IDispatch>(call.Self());
     if (!object) return E_NOINTERFACE;
     // The object is called with whatever id was found: it answers itself for a member that it lacks, and what is no
-    // number stands for its default member. Only a name that the object failed to give any id for never means that.
+    // number stands for its default member. A name for which the object failed and wrote no id is refused.
     const NJSVariant& member = call.arguments.items[0];
     DISPID id = 0;
     if (IsName(member)) {

@@ -55,7 +55,8 @@ void NIpcThread::Stop() {
     isStopping_ = true;
     SetEvent(exit_.get());
     SetEvent(wakeUp_.get());
-    // A listener that does not wake, as when posting hangs, must not hang the application with it.
+    // A listener that does not wake, as when posting hangs, must not hang the application with it. It is ended at its
+    // next cancellation point.
     if (!wait(kStopMilliseconds)) {
         terminate();
         wait();

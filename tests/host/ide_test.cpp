@@ -109,6 +109,15 @@ public:
             if (isMethod || isWritable) SendWithArguments(request(isMethod ? kCall : kSet), 1);
             if (isMethod) SendWithArguments(request(kCall), 32);
         }
+        // Indexes go to the statics as they come, so each static must answer for those that it does not serve.
+        int32_t highest = 0;
+        for (const Value& member : description[3].elements)
+            highest = std::max(highest, static_cast<int32_t>(member[2].Bits()));
+        for (const int32_t index : {-1, INT32_MIN, INT32_MAX, highest + 1}) {
+            for (const RequestKind kind : {kGet, kCall}) {
+                Send({object, Int32(kind), description[static_cast<size_t>(kind - kGet)], Int32(index)});
+            }
+        }
     }
     size_t ClassCount() const { return classes_.size(); }
 

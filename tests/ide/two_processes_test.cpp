@@ -155,7 +155,8 @@ TEST_F(TwoProcesses, SurvivesHostileRequests) {
         {"an index that nobody serves", getWith(3, Int32(INT32_MAX)), kNothing},
         {"too few arguments", call(range, u"Item", {}), kNothing},
         {"too few for a hand-written member", call(commands, u"Invoke_Set", {Text(u"count")}), kNothing},
-        {"a list as a hand-written member's name", call(commands, u"Invoke", {List({chosenAddress})}), kNothing},
+        {"a list as a hand-written member's name, which calls member 0, which refuses",
+         call(commands, u"Invoke", {List({chosenAddress})}), kNothing},
         {"an exception in the application", call(commands, u"Invoke", {Text(u"throw")}), kRefused},
     };
     for (const auto& [what, bytes, expected] : cases) {

@@ -79,7 +79,7 @@ TEST_F(DispatchObject, CallsTheObjectWithTheIdOfWhatItCouldNotFind) {
     EXPECT_THAT(seen, ElementsAre("id 0", "flags 4", "i4 10", "named -3"));
 }
 
-TEST_F(DispatchObject, ReportsFailuresAndNeverFallsBackToMemberZero) {
+TEST_F(DispatchObject, ReportsFailuresAndNeverFallsBackToMemberZeroForANameWithoutAnId) {
     EXPECT_EQ(script.Call("GetIDsOfNames").status, DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(script.Call("Invoke").status, DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(script.Call("Invoke_Set", {I4(3)}).status, DISP_E_BADPARAMCOUNT);
