@@ -114,7 +114,7 @@ std::string MakeBomb(size_t size) {
     const std::string block = deflateZeros();
     if (deflateZeros() != block) std::abort();
     deflateEnd(&zlib);
-    for (size_t inflated = 2 * kChunkSize; inflated < size; inflated += kChunkSize) bomb += block;
+    for (size_t inflated = kChunkSize; inflated < size; inflated += kChunkSize) bomb += block;
     return bomb;
 }
 

@@ -20,7 +20,8 @@ namespace jsapi {
 // Other modules link against these members, so their spellings stay and what is passed by value stays so.
 //
 // A transfer holds its body in memory, has no time-out and processes the calling thread's events until it has ended.
-// A body that passes 2 GiB, inflated, fails the transfer as soon as it does; a file to send must be a plain one.
+// A body that passes 2 GiB, inflated, or 128 MiB where it becomes text, fails the transfer as soon as it does; a file
+// to send must be a plain one.
 // It follows up to 20 redirects, to http and https only; an upload is posted again to each target.
 class DIVOZAZU_API HttpData : public QObject {
     Q_OBJECT

@@ -38,21 +38,30 @@ bool IsWebUrl(const QUrl& url) {
     return url.scheme() == u"http" || IsSecure(url);
 }
 
-HttpExchange::HttpExchange(QUrl url, const Composer& compose, Cookies cookies) : url_(std::move(url)) {
+HttpExchange::HttpExchange(QUrl url, const Composer& compose, Cookies cookies, Body body)
+    : largest_(body == Body::Text ? LargestText() : LargestBody()), url_(std::move(url)) {
     if (cookies == Cookies::Ignored) manager_.setCookieJar(nullptr);
     do {
         reply_.reset();
         std::optional<HttpRequest> request = compose();
-        if (!request || !request->HasSoundHeaders()) return;
+        refusal_ = Refusal(url_, request);
+        if (!request || refusal_) return;
         if (hasLeftOrigin_) request->DropCredentials();
         Send(*request);
         AwaitReply();
     } while (MoveToRedirectTarget());
 }
 
-HttpExchange::HttpExchange(QUrl url, const HttpRequest& request, Cookies cookies)
+HttpExchange::HttpExchange(QUrl url, const HttpRequest& request, Cookies cookies, Body body)
     : HttpExchange(
-          std::move(url), [&request] { return request; }, cookies) {}
+          std::move(url), [&request] { return request; }, cookies, body) {}
+
+const char* HttpExchange::Refusal(const QUrl& url, const std::optional<HttpRequest>& request) {
+    if (request && !request->HasSoundHeaders()) return "A header holds a line break or a NUL";
+    // Qt would open it at once, and a pipe would block until somebody writes to it.
+    if (url.isLocalFile() && IsSpecialEntry(url.toLocalFile())) return "The URL names no plain file";
+    return nullptr;
+}
 
 void HttpExchange::Send(const HttpRequest& request) {
     QNetworkRequest message(url_);
@@ -61,7 +70,7 @@ void HttpExchange::Send(const HttpRequest& request) {
     // Qt would ask for these itself and then inflate all of the body that has come in one piece, however large that
     // makes it. So they are asked for here and inflated by Collect. A request that names encodings of its own gets
     // the bytes as they come, as it would from Qt.
-    asksForEncodings_ = !message.hasRawHeader(kAcceptEncoding);
+    asksForEncodings_ = message.rawHeader(kAcceptEncoding).isEmpty();
     if (asksForEncodings_) message.setRawHeader(kAcceptEncoding, "gzip, deflate");
     if (IsSecure(url_)) {
         QSslConfiguration tls = message.sslConfiguration();
@@ -70,6 +79,7 @@ void HttpExchange::Send(const HttpRequest& request) {
     }
     body_ = QByteArray();
     inflater_.reset();
+    abandoned_ = Abandoned::No;
     reply_.reset(request.body ? manager_.post(message, *request.body) : manager_.get(message));
     reply_->setReadBufferSize(kReadAhead);
     QObject::connect(reply_.get(), &QNetworkReply::metaDataChanged, [this] {
@@ -94,11 +104,11 @@ void HttpExchange::AwaitReply() {
 void HttpExchange::Collect() {
     while (abandoned_ == Abandoned::No && reply_->bytesAvailable() > 0) {
         if (!inflater_) {
-            if (body_.size() + reply_->bytesAvailable() > LargestBody()) return Abandon(Abandoned::TooLarge);
+            if (body_.size() + reply_->bytesAvailable() > largest_) return Abandon(Abandoned::TooLarge);
             AppendFrom(*reply_, body_, reply_->bytesAvailable());
             continue;
         }
-        switch (inflater_->Inflate(reply_->read(kReadAhead), body_, LargestBody())) {
+        switch (inflater_->Inflate(reply_->read(kReadAhead), body_, largest_)) {
             case Inflater::Result::Inflating:
                 break;
             case Inflater::Result::TooLarge:
@@ -122,7 +132,7 @@ QVariant HttpExchange::RedirectTarget() const {
 
 bool HttpExchange::MoveToRedirectTarget() {
     QUrl target = RedirectTarget().toUrl();
-    if (abandoned_ != Abandoned::No || !target.isValid() || redirects_ == kMaxRedirects) return false;
+    if (!target.isValid() || redirects_ == kMaxRedirects) return false;
     if (target.isRelative()) target = url_.resolved(target);
     // Any other scheme would let the server read this machine's files.
     if (!target.isValid() || !IsWebUrl(target)) return false;
@@ -149,16 +159,18 @@ void HttpExchange::ReportHeaders(const QJsonObject& parameters, QJsonObject& res
 
 QString HttpExchange::TakeFailureText(const QString& operation) {
     const QString form = operation + " fail httpcode(%1):%2\r\n%3";
-    if (!reply_) return form.arg("0", "A header holds a line break or a NUL", "");
+    if (!reply_) return form.arg("0", refusal_ ? refusal_ : "", "");
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = TakeBody();
+    const QString page = body.size() <= LargestText() ? QString::fromUtf8(body) : QString();
     // All at once, so that a marker inside one text is not taken for the place of the next.
-    return form.arg(QString::number(status), ErrorText(), QString::fromUtf8(TakeBody()));
+    return form.arg(QString::number(status), ErrorText(), page);
 }
 
 QString HttpExchange::ErrorText() const {
     switch (abandoned_) {
         case Abandoned::TooLarge:
-            return "The body is larger than " + QString::number(LargestBody()) + " bytes";
+            return "The body is larger than " + QString::number(largest_) + " bytes";
         case Abandoned::Corrupt:
             return "Data corrupted";  // Qt's own text
         case Abandoned::No:

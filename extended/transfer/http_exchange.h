@@ -17,12 +17,14 @@ bool IsWebUrl(const QUrl& url);
 class HttpExchange {
 public:
     enum class Cookies { Ignored, KeptAcrossRedirects };
+    // What the final body is for: a text is held to LargestText(), and other bodies to LargestBody().
+    enum class Body { Bytes, Text };
     // Makes the request for each URL in turn. None ends the exchange as a failure.
     using Composer = std::function<std::optional<HttpRequest>()>;
 
     // Both return when the exchange has ended.
-    HttpExchange(QUrl url, const Composer& compose, Cookies cookies);
-    HttpExchange(QUrl url, const HttpRequest& request, Cookies cookies = Cookies::Ignored);
+    HttpExchange(QUrl url, const Composer& compose, Cookies cookies, Body body = Body::Bytes);
+    HttpExchange(QUrl url, const HttpRequest& request, Cookies cookies = Cookies::Ignored, Body body = Body::Bytes);
 
     // The page of a redirect that was not followed is no success.
     bool Succeeded() const;
@@ -36,13 +38,16 @@ public:
     // Sets the result's "responseHead" when the parameter "isGetResponseHead" asks for it.
     void ReportHeaders(const QJsonObject& parameters, QJsonObject& result) const;
 
-    // "<operation> fail httpcode(404):<Qt's text>", and on a line of its own the body. A reply that was abandoned,
-    // being too large or not inflating, has a text of its own and no body.
+    // "<operation> fail httpcode(404):<Qt's text>", and on a line of its own the body, when it is no longer than
+    // LargestText(). A reply that was abandoned, being too large or not inflating, has a text of its own and no body;
+    // so has a request that was not sent.
     QString TakeFailureText(const QString& operation);
 
 private:
     enum class Abandoned { No, TooLarge, Corrupt };
 
+    // A refusal to send, or none.
+    static const char* Refusal(const QUrl& url, const std::optional<HttpRequest>& request);
     void Send(const HttpRequest& request);
     void AwaitReply();
     void Collect();
@@ -58,6 +63,8 @@ private:
     bool asksForEncodings_ = false;
     std::optional<Inflater> inflater_;
     Abandoned abandoned_ = Abandoned::No;
+    qint64 largest_;
+    const char* refusal_ = nullptr;
     QUrl url_;
     int redirects_ = 0;
     bool hasLeftOrigin_ = false;

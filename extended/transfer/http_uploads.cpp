@@ -102,7 +102,7 @@ QString HttpData::UploadFileAndGetData(QUrl url, QString localPath, QString head
     AddDigest(request, data);
     const QJsonDocument json = QJsonDocument::fromJson(headerText.toUtf8());
     json.isNull() ? request.AddHeaderList(headerText) : request.AddHeaders(json.object());
-    HttpExchange exchange(url, request);
+    HttpExchange exchange(url, request, HttpExchange::Cookies::Ignored, HttpExchange::Body::Text);
     return TakeResponseText(exchange);
 }
 
@@ -113,10 +113,12 @@ bool HttpData::UploadDataToServer(QUrl url, QByteArray data, QJsonObject paramet
     const FormFields fields = FieldsIn(parameters);
     SetFormBody(request, {fields, fields.value("fileName"), data}, kDataBoundary);
 
-    HttpExchange exchange(url, request, HttpExchange::Cookies::KeptAcrossRedirects);
+    const bool wantsBody = parameters.value("isGetBodyResult").toBool();
+    HttpExchange exchange(url, request, HttpExchange::Cookies::KeptAcrossRedirects,
+                          wantsBody ? HttpExchange::Body::Text : HttpExchange::Body::Bytes);
     const bool succeeded = exchange.Succeeded();
     if (succeeded) {
-        if (parameters.value("isGetBodyResult").toBool()) result["responseBody"] = TakeResponseText(exchange);
+        if (wantsBody) result["responseBody"] = TakeResponseText(exchange);
         exchange.ReportHeaders(parameters, result);
     } else {
         result["errorMsg"] = exchange.TakeFailureText("UploadData");
@@ -134,7 +136,7 @@ QString HttpData::FormDataUploadFile(QUrl url, QString filePath, QString fileNam
         SetFormBody(request, form, kFileBoundary, "\r\n\n");
         return request;
     };
-    HttpExchange exchange(url, compose, HttpExchange::Cookies::KeptAcrossRedirects);
+    HttpExchange exchange(url, compose, HttpExchange::Cookies::KeptAcrossRedirects, HttpExchange::Body::Text);
     return TakeResponseText(exchange);
 }
 

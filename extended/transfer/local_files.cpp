@@ -12,9 +12,13 @@ namespace {
 
 // A byte array's size is an int, from which its own header is taken too.
 constexpr qint64 kLargestByteArray = std::numeric_limits<int>::max() - 64;
+// One byte more must fit, to tell that there is more.
+constexpr qint64 kLargestBody = kLargestByteArray - 1;
+// A text takes two bytes a character, and its JSON, 8-bit and BSTR forms up to six times that.
+constexpr qint64 kTextShare = 16;
 constexpr qint64 kReadBlock = 1 << 20;
 
-qint64 largestBody = kLargestByteArray;
+qint64 largestBody = kLargestBody;
 
 // A link that leads nowhere has its name all the same.
 bool IsTaken(const QString& name) {
@@ -29,7 +33,11 @@ qint64 LargestBody() {
 }
 
 void SetLargestBody(qint64 size) {
-    largestBody = std::clamp<qint64>(size, 0, kLargestByteArray);
+    largestBody = std::clamp<qint64>(size, 0, kLargestBody);
+}
+
+qint64 LargestText() {
+    return largestBody / kTextShare;
 }
 
 qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most) {

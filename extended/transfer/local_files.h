@@ -9,6 +9,8 @@ namespace jsapi {
 // The most that a transfer holds of a body or of a file: what a byte array can take. Tests lower it.
 qint64 LargestBody();
 void SetLargestBody(qint64 size);
+// The most of a body that becomes text, a share of the largest body.
+qint64 LargestText();
 
 // Appends what the device has, up to `most` bytes and never beyond what a byte array can take. Answers the count read,
 // or -1 for an error.

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <QMetaMethod>
@@ -126,10 +127,10 @@ TEST_F(Download, AbandonsABodyThatPassesTheLimitWhileItArrives) {
     };
     const QString target = MakeFile(Path("book.csv"), "old");
     const QString file = MakeFile(Path("tmp/upload"), "abc");
-    const QString failure = "fail httpcode(200):The body is larger than 65536 bytes\r\n";
+    const QString failure = "fail httpcode(200):The body is larger than %1 bytes\r\n";
     for (const TestServer::Response& reply : replies) {
         const QString url = server.Serve("/large", reply);
-        EXPECT_EQ(Fetch(url), (QJsonObject{{"errorMsg", "DownloadFile " + failure}, {"result", false}}));
+        EXPECT_EQ(Fetch(url), (QJsonObject{{"errorMsg", "DownloadFile " + failure.arg(65536)}, {"result", false}}));
         QString redirect;
         EXPECT_FALSE(http.DownloadFileToMem(url, data, redirect));
         EXPECT_EQ(http.DownloadFile(url, target), "");
@@ -137,7 +138,7 @@ TEST_F(Download, AbandonsABodyThatPassesTheLimitWhileItArrives) {
 
         QJsonObject result;
         EXPECT_FALSE(http.UploadDataToServer(url, "abc", {{"isGetBodyResult", true}}, result));
-        EXPECT_EQ(result, (QJsonObject{{"errorMsg", "UploadData " + failure}, {"result", false}}));
+        EXPECT_EQ(result, (QJsonObject{{"errorMsg", "UploadData " + failure.arg(4096)}, {"result", false}}));
         EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), "");
         EXPECT_EQ(http.FormDataUploadFile(url, file, ""), "");
     }
@@ -153,14 +154,46 @@ TEST_F(Download, AbandonsABodyThatPassesTheLimitWhileItArrives) {
     }
 }
 
+// Its forms as text, in JSON and as a BSTR, take many times a body's size.
+TEST_F(Download, TakesASixteenthOfTheLimitForABodyThatBecomesText) {
+    const BodyLimit limit(64 << 10);
+    const QByteArray body(4097, 'x');
+    const QString url = server.Serve("/", {200, body});
+    const QString file = MakeFile(Path("upload"), "abc");
+    EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), "");
+    EXPECT_EQ(http.FormDataUploadFile(url, file, ""), "");
+    QJsonObject result;
+    EXPECT_FALSE(http.UploadDataToServer(url, "abc", {{"isGetBodyResult", true}}, result));
+    EXPECT_TRUE(http.UploadDataToServer(url, "abc", {}, result));
+    EXPECT_TRUE(http.UploadFile(url, file, ""));
+    EXPECT_TRUE(Succeeds(url));
+    EXPECT_EQ(data, body);
+
+    EXPECT_THAT(ErrorOf(server.Serve("/", {404, body})),
+                testing::MatchesRegex("DownloadFile fail httpcode\\(404\\):.*\r\n"));
+    EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, body.chopped(1)}), file, ""), body.chopped(1));
+}
+
+TEST_F(Download, RefusesAUrlOfAFileThatIsNotPlain) {
+    const QString pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
+    const QString url = QUrl::fromLocalFile(pipe).toString();
+    EXPECT_EQ(ErrorOf(url), "DownloadFile fail httpcode(0):The URL names no plain file\r\n");
+    QString redirect;
+    EXPECT_FALSE(http.DownloadFileToMem(url, data, redirect));
+}
+
 // Inflating all that has arrived in one piece, as Qt would, would hold the whole of this body for a moment.
 TEST_F(Download, HoldsLittleMoreOfACompressedBodyThanTheLimit) {
     constexpr int kInflated = 256 << 20;
     const BodyLimit limit(1 << 20);
     const QString url = server.Serve("/", {200, Zlib(QByteArray(kInflated, '\0')), "Content-Encoding: deflate\r\n"});
-    const PeakMemory peak;
-    EXPECT_FALSE(Succeeds(url));
-    EXPECT_LT(peak.Growth(), kInflated / 4);
+    // An empty header is no header to Qt, which then asks for the encodings and inflates the body itself.
+    for (const QString parameters : {"{}", R"({"customHeadData": {"accept-encoding": ""}})"}) {
+        const PeakMemory peak;
+        EXPECT_FALSE(Succeeds(url, parameters));
+        EXPECT_LT(peak.Growth(), kInflated / 4) << qPrintable(parameters);
+    }
 }
 
 TEST_F(Download, FollowsAbsoluteAndRelativeRedirectsWithoutCookies) {
