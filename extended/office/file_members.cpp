@@ -69,8 +69,9 @@ QJsonObject Download(const QString& url, const QString& localPath, const QJsonOb
 
 QJsonObject Upload(const QString& url, const QString& localPath, const QJsonObject& parameters) {
     QByteArray content;
-    if (jsapi::IsSpecialEntry(localPath))
+    if (jsapi::IsSpecialEntry(localPath)) {
         return Failure("read from localFile false: " + localPath + " is no plain file");
+    }
     if (!HttpData::ReadBufferFromLocalFile(localPath, content)) return Failure("read from localFile false");
     QJsonObject result;
     const bool isUploaded = HttpData().UploadDataToServer(QUrl(url), content, parameters, result);
