@@ -2,6 +2,9 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -20,12 +23,21 @@ namespace {
 
 constexpr size_t kChunkSize = 1 << 20;
 constexpr size_t kDocumentSize = 256 * kChunkSize;
+// The most of a body that becomes text, counted as in its JSON, where a control character takes six.
+constexpr size_t kLargestText = 134'217'723;
 
-// Answers one request on loopback. It keeps neither body, so that the memory measured is the client's. A compressed
-// body is sent as it is given.
+// A body of `size` bytes of `fill`, or one that is given compressed, after the header lines given.
+struct Reply {
+    size_t size = 0;
+    char fill = 'x';
+    std::string deflated = {};
+    std::string headers = {};  // each with its line end
+};
+
+// Answers one request on loopback. It keeps neither body, so that the memory measured is the client's.
 class OneShotServer {
 public:
-    explicit OneShotServer(size_t responseSize, std::chrono::seconds delay = 0s, std::string deflated = {}) {
+    explicit OneShotServer(Reply reply, std::chrono::seconds delay = 0s) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -36,7 +48,7 @@ public:
             const int connection = accept(listener_, nullptr, nullptr);
             SkipRequest(connection);
             std::this_thread::sleep_for(delay);
-            deflated.empty() ? Respond(connection, responseSize) : RespondDeflated(connection, deflated);
+            Respond(connection, reply);
             close(connection);
         });
     }
@@ -59,21 +71,21 @@ private:
         if (size != 0) recv(connection, nullptr, size, MSG_TRUNC | MSG_WAITALL);
     }
 
-    static void Respond(int connection, size_t size) {
-        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+    static void Respond(int connection, const Reply& reply) {
+        const bool isDeflated = !reply.deflated.empty();
+        const size_t size = isDeflated ? reply.deflated.size() : reply.size;
+        const std::string head = "HTTP/1.1 200 OK\r\n" + reply.headers +
+                                 (isDeflated ? "Content-Encoding: deflate\r\n" : "") +
+                                 "Content-Length: " + std::to_string(size) + "\r\n\r\n";
         send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-        const std::string chunk(std::min(size, kChunkSize), 'x');
-        for (size_t sent = 0; sent < size; sent += chunk.size()) {
-            send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (isDeflated) {
+            send(connection, reply.deflated.data(), size, MSG_NOSIGNAL);
+            return;
         }
-    }
-
-    static void RespondDeflated(int connection, const std::string& body) {
-        const std::string head =
-            "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\n\r\n";
-        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-        send(connection, body.data(), body.size(), MSG_NOSIGNAL);
+        const std::string chunk(std::min(size, kChunkSize), reply.fill);
+        for (size_t sent = 0; sent < size; sent += chunk.size()) {
+            send(connection, chunk.data(), std::min(chunk.size(), size - sent), MSG_NOSIGNAL);
+        }
     }
 
     int listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -153,7 +165,7 @@ bool UploadForm(const QString& url, const QString& path) {
 // Target: "core_percent", which counts every thread of the process, below 5.
 void WaitForSlowServer(benchmark::State& state) {
     constexpr std::chrono::seconds kDelay = 3s;
-    const OneShotServer server(1, kDelay);
+    const OneShotServer server({.size = 1}, kDelay);
     const std::clock_t start = std::clock();
     for (auto _ : state) {
         if (!DownloadToMemory(server.Url(), {})) state.SkipWithError("the download failed");
@@ -166,7 +178,7 @@ void WaitForSlowServer(benchmark::State& state) {
 void Move(benchmark::State& state, decltype(&UploadRaw) transfer, size_t responseSize) {
     const QTemporaryDir folder;
     const QString path = MakeDocument(folder.filePath("document"));
-    const OneShotServer server(responseSize);
+    const OneShotServer server({.size = responseSize});
     TakePeakMemory();
     for (auto _ : state) {
         if (!transfer(server.Url(), path)) state.SkipWithError("the transfer failed");
@@ -176,12 +188,53 @@ void Move(benchmark::State& state, decltype(&UploadRaw) transfer, size_t respons
 
 // Target: "peak_gib", the whole process's peak while a body that inflates to 4 GiB passes the 2 GiB limit, below 2.6.
 void AbandonBomb(benchmark::State& state) {
-    const OneShotServer server(0, 0s, MakeBomb(size_t{4} << 30));
+    const OneShotServer server({.deflated = MakeBomb(size_t{4} << 30)});
     TakePeakMemory();
     for (auto _ : state) {
         if (DownloadToMemory(server.Url(), {})) state.SkipWithError("the bomb was taken");
     }
     state.counters["peak_gib"] = TakePeakMemory() / (1 << 30);
+}
+
+// The peak of the stand-in host, with the transfers of files allowed, while it runs a script that must not fail.
+// `%1` in the script stands for the server's URL, `%2` for a file in a folder of its own.
+void RunScript(benchmark::State& state, const OneShotServer& server, const QString& script) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("file");
+    std::ofstream(file.toStdString()) << "abc";
+    const std::string path = folder.filePath("script.js").toStdString();
+    std::ofstream(path) << script.arg(server.Url(), file).toStdString();
+    const char* arguments[] = {HOST_PROGRAM, "--enable", "SupportUnsafeFunc", path.c_str(), nullptr};
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = -1;
+        rusage usage{};
+        if (posix_spawn(&child, HOST_PROGRAM, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0 ||
+            wait4(child, &status, 0, &usage) != child || status != 0) {
+            state.SkipWithError("the script failed");
+        }
+        state.counters["peak_gib"] = static_cast<double>(usage.ru_maxrss) / (1 << 20);  // from KiB
+    }
+}
+
+// Target: "peak_gib" below 2.6. Qt reads a header one byte at a time, which takes about a second a MiB.
+void RefuseALargeHeader(benchmark::State& state) {
+    const OneShotServer server({.size = 5, .headers = "X-Large: " + std::string(8 << 20, '\x01') + "\r\n"});
+    RunScript(state, server, R"(
+        const answer = JSON.parse(Office.DownloadFileFromServer("%1", "%2.copy", '{"isGetResponseHead": true}'));
+        if (answer.result || !answer.errorMsg.includes("The header is larger")) throw new Error(answer.errorMsg);
+    )");
+}
+
+// Target: "peak_gib" below 2.6, for the text that is largest in bytes and for the one that grows most in JSON.
+void AnswerAText(benchmark::State& state, char fill, size_t size) {
+    const OneShotServer server({.size = size, .fill = fill, .headers = "Content-Type: text/plain\r\n"});
+    RunScript(state, server,
+              QString(R"(
+        const answer = JSON.parse(Office.UploadFileToServer("%1", "%2", '{"isGetBodyResult": true}'));
+        if (answer.responseBody?.length !== %3) throw new Error(answer.errorMsg);
+    )")
+                  .replace("%3", QString::number(size)));
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {
@@ -194,6 +247,9 @@ BENCHMARK_CAPTURE(Move, DownloadToFile, DownloadToFile, kDocumentSize)->Apply(On
 BENCHMARK_CAPTURE(Move, UploadRaw, UploadRaw, 0)->Apply(Once);
 BENCHMARK_CAPTURE(Move, UploadForm, UploadForm, 0)->Apply(Once);
 BENCHMARK(AbandonBomb)->Apply(Once);
+BENCHMARK(RefuseALargeHeader)->Apply(Once);
+BENCHMARK_CAPTURE(AnswerAText, Letters, 'x', kLargestText)->Apply(Once);
+BENCHMARK_CAPTURE(AnswerAText, ControlCharacters, '\x01', kLargestText / 6)->Apply(Once);
 
 }  // namespace
 

@@ -114,6 +114,7 @@ ComPtr<IWorkbook> FetchActiveWorkbook() {
 }
 
 bool OpenDocumentFromLocalFile(const QString& path, const OpenOptions& options) {
+    if (jsapi::HoldsNul(path)) return false;
     const ComPtr<IWorkbooks> workbooks = FetchWorkbooks();
     const VARIANT addToMru = IntegerVariant(ToVariantBool(options.addToRecent), VT_BOOL);
     return workbooks && OpenWith(IWorkbooks::Open, workbooks.Get(), path, options, addToMru, kMissing);
@@ -128,6 +129,7 @@ bool OpenDocumentFromQByteArray(const QByteArray& bytes, const OpenOptions& opti
 }
 
 std::optional<QString> SaveDocumentToLocalFile(IWorkbook* workbook, QString path) {
+    if (jsapi::HoldsNul(path)) return std::nullopt;
     const QString extension = ExtensionOf(path);
     if (IsPdfExtension(extension)) return ExportPdf(workbook, path) ? std::optional(path) : std::nullopt;
     if (!IsOpenableExtension(extension)) path += kNativeExtension;
@@ -136,7 +138,7 @@ std::optional<QString> SaveDocumentToLocalFile(IWorkbook* workbook, QString path
 
 bool DeliverActiveDocument(const QString& fileName, const std::function<bool(const QString& path)>& deliver) {
     const ComPtr<IWorkbook> workbook = FetchActiveWorkbook();
-    if (!workbook) return false;
+    if (!workbook || jsapi::HoldsNul(fileName)) return false;
     const auto path = SaveDocumentToLocalFile(workbook.Get(), TransferPathFor(jsapi::LocalNameOf(fileName)));
     if (!path) return false;
     const bool isDelivered = deliver(*path);

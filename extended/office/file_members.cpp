@@ -49,6 +49,8 @@ bool MayBeWritten(const QByteArray& body, const QString& url, const QString& nam
 }
 
 QJsonObject Download(const QString& url, const QString& localPath, const QJsonObject& parameters) {
+    // The system would take the path for the part before its NUL.
+    if (jsapi::HoldsNul(localPath)) return Failure("write to localFile fail");
     QByteArray body;
     QJsonObject result;
     if (!HttpData().DownloadDatoFromServer(QUrl(url), body, parameters, result)) return result;

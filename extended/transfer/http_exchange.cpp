@@ -39,13 +39,13 @@ bool IsWebUrl(const QUrl& url) {
 }
 
 HttpExchange::HttpExchange(QUrl url, const Composer& compose, Cookies cookies, Body body)
-    : largest_(body == Body::Text ? LargestText() : LargestBody()), url_(std::move(url)) {
+    : isText_(body == Body::Text), largest_(isText_ ? LargestText() : LargestBody()), url_(std::move(url)) {
     if (cookies == Cookies::Ignored) manager_.setCookieJar(nullptr);
     do {
         reply_.reset();
         std::optional<HttpRequest> request = compose();
         refusal_ = Refusal(url_, request);
-        if (!request || refusal_) return;
+        if (!request || !refusal_.isEmpty()) return;
         if (hasLeftOrigin_) request->DropCredentials();
         Send(*request);
         AwaitReply();
@@ -56,11 +56,19 @@ HttpExchange::HttpExchange(QUrl url, const HttpRequest& request, Cookies cookies
     : HttpExchange(
           std::move(url), [&request] { return request; }, cookies, body) {}
 
-const char* HttpExchange::Refusal(const QUrl& url, const std::optional<HttpRequest>& request) {
+QString HttpExchange::Refusal(const QUrl& url, const std::optional<HttpRequest>& request) {
     if (request && !request->HasSoundHeaders()) return "A header holds a line break or a NUL";
+    if (request && request->BodySize() > LargestBody()) {
+        return "The request body is larger than " + QString::number(LargestBody()) + " bytes";
+    }
+    if (!url.isLocalFile()) return {};
+    // Qt takes "localhost" for this machine and refuses any other host.
+    QUrl file = url;
+    if (file.host() == u"localhost") file.setHost({});
+    if (!file.host().isEmpty()) return "The URL names a file of another machine";
     // Qt would open it at once, and a pipe would block until somebody writes to it.
-    if (url.isLocalFile() && IsSpecialEntry(url.toLocalFile())) return "The URL names no plain file";
-    return nullptr;
+    if (IsSpecialEntry(file.toLocalFile())) return "The URL names no plain file";
+    return {};
 }
 
 void HttpExchange::Send(const HttpRequest& request) {
@@ -78,13 +86,12 @@ void HttpExchange::Send(const HttpRequest& request) {
         message.setSslConfiguration(tls);
     }
     body_ = QByteArray();
+    textSize_ = 0;
     inflater_.reset();
     abandoned_ = Abandoned::No;
     reply_.reset(request.body ? manager_.post(message, *request.body) : manager_.get(message));
     reply_->setReadBufferSize(kReadAhead);
-    QObject::connect(reply_.get(), &QNetworkReply::metaDataChanged, [this] {
-        if (asksForEncodings_ && !inflater_ && IsCompressed(*reply_)) inflater_.emplace();
-    });
+    QObject::connect(reply_.get(), &QNetworkReply::metaDataChanged, [this] { CheckHeader(); });
     QObject::connect(reply_.get(), &QNetworkReply::readyRead, [this] { Collect(); });
 }
 
@@ -99,23 +106,35 @@ void HttpExchange::AwaitReply() {
     Collect();
 }
 
+// Qt has read the whole header by now, and nothing has been made of it yet.
+void HttpExchange::CheckHeader() {
+    qint64 size = 0;
+    for (const auto& [name, value] : reply_->rawHeaderPairs()) size += name.size() + value.size() + 4;  // ": ", CR LF
+    if (size > LargestHeader()) return Abandon(Abandoned::HeaderTooLarge);
+    if (asksForEncodings_ && !inflater_ && IsCompressed(*reply_)) inflater_.emplace();
+}
+
 // A reply that would pass the limit is abandoned at once, so that no more of it is held than the limit and a read
 // buffer.
 void HttpExchange::Collect() {
     while (abandoned_ == Abandoned::No && reply_->bytesAvailable() > 0) {
+        const int collected = body_.size();
         if (!inflater_) {
             if (body_.size() + reply_->bytesAvailable() > largest_) return Abandon(Abandoned::TooLarge);
             AppendFrom(*reply_, body_, reply_->bytesAvailable());
-            continue;
+        } else {
+            switch (inflater_->Inflate(reply_->read(kReadAhead), body_, largest_)) {
+                case Inflater::Result::Inflating:
+                    break;
+                case Inflater::Result::TooLarge:
+                    return Abandon(Abandoned::TooLarge);
+                case Inflater::Result::Corrupt:
+                    return Abandon(Abandoned::Corrupt);
+            }
         }
-        switch (inflater_->Inflate(reply_->read(kReadAhead), body_, largest_)) {
-            case Inflater::Result::Inflating:
-                break;
-            case Inflater::Result::TooLarge:
-                return Abandon(Abandoned::TooLarge);
-            case Inflater::Result::Corrupt:
-                return Abandon(Abandoned::Corrupt);
-        }
+        if (!isText_) continue;
+        textSize_ += TextSizeOf(body_, collected);
+        if (textSize_ > largest_) return Abandon(Abandoned::TooLarge);
     }
 }
 
@@ -131,6 +150,7 @@ QVariant HttpExchange::RedirectTarget() const {
 }
 
 bool HttpExchange::MoveToRedirectTarget() {
+    if (abandoned_ == Abandoned::HeaderTooLarge) return false;
     QUrl target = RedirectTarget().toUrl();
     if (!target.isValid() || redirects_ == kMaxRedirects) return false;
     if (target.isRelative()) target = url_.resolved(target);
@@ -159,16 +179,18 @@ void HttpExchange::ReportHeaders(const QJsonObject& parameters, QJsonObject& res
 
 QString HttpExchange::TakeFailureText(const QString& operation) {
     const QString form = operation + " fail httpcode(%1):%2\r\n%3";
-    if (!reply_) return form.arg("0", refusal_ ? refusal_ : "", "");
+    if (!reply_) return form.arg("0", refusal_, "");
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = TakeBody();
-    const QString page = body.size() <= LargestText() ? QString::fromUtf8(body) : QString();
+    const QString page = TextSizeOf(body) <= LargestText() ? QString::fromUtf8(body) : QString();
     // All at once, so that a marker inside one text is not taken for the place of the next.
     return form.arg(QString::number(status), ErrorText(), page);
 }
 
 QString HttpExchange::ErrorText() const {
     switch (abandoned_) {
+        case Abandoned::HeaderTooLarge:
+            return "The header is larger than " + QString::number(LargestHeader()) + " bytes";
         case Abandoned::TooLarge:
             return "The body is larger than " + QString::number(largest_) + " bytes";
         case Abandoned::Corrupt:

@@ -39,17 +39,18 @@ public:
     void ReportHeaders(const QJsonObject& parameters, QJsonObject& result) const;
 
     // "<operation> fail httpcode(404):<Qt's text>", and on a line of its own the body, when it is no longer than
-    // LargestText(). A reply that was abandoned, being too large or not inflating, has a text of its own and no body;
-    // so has a request that was not sent.
+    // LargestText() as text. A reply that was abandoned, its header or its body being too large or its body not
+    // inflating, has a text of its own and no body; so has a request that was not sent.
     QString TakeFailureText(const QString& operation);
 
 private:
-    enum class Abandoned { No, TooLarge, Corrupt };
+    enum class Abandoned { No, HeaderTooLarge, TooLarge, Corrupt };
 
-    // A refusal to send, or none.
-    static const char* Refusal(const QUrl& url, const std::optional<HttpRequest>& request);
+    // A refusal to send, or the empty text.
+    static QString Refusal(const QUrl& url, const std::optional<HttpRequest>& request);
     void Send(const HttpRequest& request);
     void AwaitReply();
+    void CheckHeader();
     void Collect();
     void Abandon(Abandoned reason);
     QString ErrorText() const;
@@ -58,13 +59,15 @@ private:
 
     QNetworkAccessManager manager_;
     std::unique_ptr<QNetworkReply> reply_;
-    // Taken as it arrives, inflated, and never beyond LargestBody().
+    // Taken as it arrives, inflated, and never beyond largest_, which a text counts as TextSizeOf does.
     QByteArray body_;
+    qint64 textSize_ = 0;
     bool asksForEncodings_ = false;
     std::optional<Inflater> inflater_;
     Abandoned abandoned_ = Abandoned::No;
-    qint64 largest_;
-    const char* refusal_ = nullptr;
+    const bool isText_;
+    const qint64 largest_;
+    QString refusal_;
     QUrl url_;
     int redirects_ = 0;
     bool hasLeftOrigin_ = false;

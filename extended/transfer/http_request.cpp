@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
+
+#include "extended/transfer/local_files.h"
 
 namespace jsapi {
 namespace {
@@ -47,6 +50,17 @@ void HttpRequest::AddHeaderList(const QString& commaSeparated) {
     if (items.size() == 1) AddHeader("filename", items[0]);
     if (items.size() % 2 != 0) return;
     for (int i = 0; i < items.size(); i += 2) AddHeader(items[i], items[i + 1]);
+}
+
+void HttpRequest::SetBody(const QByteArrayList& parts) {
+    const qint64 size = std::transform_reduce(parts.begin(), parts.end(), qint64{0}, std::plus<>(),
+                                              [](const QByteArray& part) { return qint64{part.size()}; });
+    const bool isMade = size <= LargestBody();
+    unmadeBodySize = isMade ? 0 : size;
+    body.reset();
+    if (!isMade) return;
+    body.emplace().reserve(static_cast<int>(size));
+    for (const QByteArray& part : parts) body->append(part);
 }
 
 bool HttpRequest::HasSoundHeaders() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonObject>
 #include <optional>
 #include <vector>
@@ -26,12 +27,19 @@ struct HttpRequest {
     // One item is the header "filename" and an even number are names and values; any other list adds nothing.
     void AddHeaderList(const QString& commaSeparated);
 
+    // Joins the parts into the body, unless together they would pass LargestBody(), as a byte array cannot grow
+    // beyond that. Then only the size is kept, and the request is refused.
+    void SetBody(const QByteArrayList& parts);
+    // That of the body, or of one that was too large to be made.
+    qint64 BodySize() const { return body ? body->size() : unmadeBodySize; }
+
     // False when a header could end its line, and so add headers or requests of its own.
     bool HasSoundHeaders() const;
     void DropCredentials();
 
     std::vector<Header> headers;
     std::optional<QByteArray> body;  // makes the request a POST
+    qint64 unmadeBodySize = 0;
 };
 
 }  // namespace jsapi

@@ -32,26 +32,26 @@ QByteArray Quoted(const QString& name) {
     return '"' + name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
 }
 
-QByteArray buildFormDataBody(const Form& form, const QByteArray& boundary) {
+// In pieces, so that its size is known before they are joined.
+QByteArrayList buildFormDataBody(const Form& form, const QByteArray& boundary) {
     const QByteArray opening = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
-    QByteArray body;
+    QByteArrayList parts;
     for (auto field = form.fields.begin(); field != form.fields.end(); ++field) {
-        body += opening + Quoted(field.key()) + "\r\n\r\n" + field->toUtf8() + "\r\n";
+        parts << opening + Quoted(field.key()) + "\r\n\r\n" << field->toUtf8() << "\r\n";
     }
-    body += opening + "\"file\"; filename=" + Quoted(form.fileName) + "\r\n";
-    body += "Content-Type: application/octet-stream\r\n\r\n";
-    body += form.file;
-    body += "\r\n--" + boundary + "--\r\n";
-    return body;
+    parts << opening + "\"file\"; filename=" + Quoted(form.fileName) + "\r\n" +
+                 "Content-Type: application/octet-stream\r\n\r\n";
+    parts << form.file;
+    parts << "\r\n--" + boundary + "--\r\n";
+    return parts;
 }
 
 void SetFormBody(HttpRequest& request, const Form& form, QByteArray boundary, const char* epilogue = "") {
     // Content that held the boundary would end its part early.
     while (form.Holds(boundary)) boundary += QByteArray::number(QRandomGenerator::system()->generate());
-    request.body = buildFormDataBody(form, boundary);
-    request.body->append(epilogue);
+    request.SetBody(buildFormDataBody(form, boundary) << epilogue);
     request.AddHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
-    request.AddHeader("Content-Length", QString::number(request.body->size()));
+    request.AddHeader("Content-Length", QString::number(request.BodySize()));
 }
 
 FormFields FieldsIn(const QJsonObject& parameters) {

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 #include "extended/transfer/http_data.h"
 
@@ -14,11 +16,30 @@ namespace {
 constexpr qint64 kLargestByteArray = std::numeric_limits<int>::max() - 64;
 // One byte more must fit, to tell that there is more.
 constexpr qint64 kLargestBody = kLargestByteArray - 1;
-// A text takes two bytes a character, and its JSON, 8-bit and BSTR forms up to six times that.
+// What a text's forms take together, from its bytes to the script's string, is some twelve times its JSON.
 constexpr qint64 kTextShare = 16;
+constexpr qint64 kLargestHeader = 256 << 10;
 constexpr qint64 kReadBlock = 1 << 20;
 
 qint64 largestBody = kLargestBody;
+qint64 largestHeader = kLargestHeader;
+
+// As JSON writes it: a quote or a backslash takes two, as do the control characters with a short escape, and the
+// other control characters take an escape of six.
+qint64 JsonSizeOf(char byte) {
+    switch (byte) {
+        case '"':
+        case '\\':
+        case '\b':
+        case '\f':
+        case '\n':
+        case '\r':
+        case '\t':
+            return 2;
+        default:
+            return static_cast<unsigned char>(byte) < 0x20 ? 6 : 1;
+    }
+}
 
 // A link that leads nowhere has its name all the same.
 bool IsTaken(const QString& name) {
@@ -40,6 +61,22 @@ qint64 LargestText() {
     return largestBody / kTextShare;
 }
 
+qint64 TextSizeOf(const QByteArray& bytes, int from) {
+    return std::transform_reduce(bytes.begin() + from, bytes.end(), qint64{0}, std::plus<>(), JsonSizeOf);
+}
+
+qint64 LargestHeader() {
+    return largestHeader;
+}
+
+void SetLargestHeader(qint64 size) {
+    largestHeader = std::clamp<qint64>(size, 0, kLargestHeader);
+}
+
+bool HoldsNul(const QString& path) {
+    return path.contains(QChar::Null);
+}
+
 qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most) {
     const int size = bytes.size();
     bytes.resize(size + static_cast<int>(std::min(most, kLargestByteArray - size)));
@@ -49,6 +86,7 @@ qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most) {
 }
 
 bool IsSpecialEntry(const QString& path) {
+    if (HoldsNul(path)) return false;
     const QFileInfo entry(path);
     return entry.exists() && !entry.isFile();
 }
@@ -58,6 +96,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* why) {
         if (why) *why = reason;
         return std::nullopt;
     };
+    if (HoldsNul(path)) return fail("The path holds a NUL");
     if (IsSpecialEntry(path)) return fail(path + " is no plain file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
@@ -75,6 +114,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* why) {
 }
 
 bool EnsureFolderOf(const QString& path) {
+    if (HoldsNul(path)) return false;
     const QString folder = path.section(u'/', 0, -2);
     return QDir(folder).exists() || QDir().mkpath(folder);
 }
@@ -105,6 +145,7 @@ bool HttpData::ReadBufferFromLocalFile(QString path, QByteArray& data) {
 }
 
 bool HttpData::WriteBufferToLocalFile(QString& path, const QByteArray& data) {
+    if (HoldsNul(path)) return false;
     path = noRepetitionFileName(path);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
@@ -128,7 +169,8 @@ QString HttpData::noRepetitionFileName(QString name) {
 bool HttpData::removeAllFilesAndDirFromDir(const QString& path) {
     const QDir folder(path);
     // Cleaned, as a link that is followed by "/" would pass for the folder that it leads to.
-    if (path.isEmpty() || !folder.exists() || QFileInfo(QDir::cleanPath(path)).isSymLink()) return false;
+    if (path.isEmpty() || HoldsNul(path) || !folder.exists() || QFileInfo(QDir::cleanPath(path)).isSymLink())
+        return false;
     const auto remove = [](const QFileInfo& entry) {
         return entry.isDir() && !entry.isSymLink() ? removeAllFilesAndDirFromDir(entry.absoluteFilePath())
                                                    : QFile::remove(entry.absoluteFilePath());

@@ -9,22 +9,33 @@ namespace jsapi {
 // The most that a transfer holds of a body or of a file: what a byte array can take. Tests lower it.
 qint64 LargestBody();
 void SetLargestBody(qint64 size);
-// The most of a body that becomes text, a share of the largest body.
+// The most of a body that becomes text, a share of the largest body. It is counted as TextSizeOf counts.
 qint64 LargestText();
+// What the bytes from `from` on take once they are text in an answer's JSON, where a control character is written as
+// up to six.
+qint64 TextSizeOf(const QByteArray& bytes, int from = 0);
+// The most that the header lines of a reply take together, well under what common clients allow. Tests lower it.
+qint64 LargestHeader();
+void SetLargestHeader(qint64 size);
+
+// Whether the path holds a NUL, at which the system would cut it short and so reach another file.
+bool HoldsNul(const QString& path);
 
 // Appends what the device has, up to `most` bytes and never beyond what a byte array can take. Answers the count read,
 // or -1 for an error.
 qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most);
 
-// Whether the path leads to something that exists and is no plain file: a pipe, a device, a socket or a folder.
+// Whether the path leads to something that exists and is no plain file: a pipe, a device, a socket or a folder. A
+// path that holds a NUL leads nowhere.
 bool IsSpecialEntry(const QString& path);
 
 // Refuses what is no plain file (a pipe, a device, a socket, a folder) before opening it, since opening a pipe can
-// block and a device need not end. Reads to the end, not to the size that the file reports. None when the file
-// cannot be read whole within LargestBody(); then `why`, when given, tells the reason.
+// block and a device need not end, and a path that holds a NUL. Reads to the end, not to the size that the file
+// reports. None when the file cannot be read whole within LargestBody(); then `why`, when given, tells the reason.
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* why = nullptr);
 
-// Makes the folder before the path's last "/", with all its parents, unless it exists.
+// Makes the folder before the path's last "/", with all its parents, unless it exists. False for a path that holds a
+// NUL.
 bool EnsureFolderOf(const QString& path);
 
 // The name of the folder, in the temporary folder, that HttpData::getTmpTimePath uses for the purpose.

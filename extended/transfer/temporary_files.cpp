@@ -17,6 +17,7 @@ QString NewNameIn(const QString& folder, const char* prefix) {
 constinit QString* HttpData::m_sTempPath = nullptr;
 
 bool HttpData::setTmpFilepath(QString path) {
+    if (HoldsNul(path)) return false;
     if (!m_sTempPath) m_sTempPath = new QString;
     *m_sTempPath = std::move(path);
     return true;

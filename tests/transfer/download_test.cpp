@@ -174,13 +174,55 @@ TEST_F(Download, TakesASixteenthOfTheLimitForABodyThatBecomesText) {
     EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, body.chopped(1)}), file, ""), body.chopped(1));
 }
 
-TEST_F(Download, RefusesAUrlOfAFileThatIsNotPlain) {
+// A control character is written as six in JSON, and its text in UTF-16 takes twice that.
+TEST_F(Download, CountsABodyThatBecomesTextAsItsJsonGrows) {
+    const BodyLimit limit(64 << 10);
+    const QString file = MakeFile(Path("upload"), "abc");
+    const std::pair<char, int> cases[] = {{'\x01', 6}, {'\n', 2}, {'"', 2}, {'\x7f', 1}};
+    for (const auto& [character, size] : cases) {
+        const QByteArray largest(4096 / size, character);
+        EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, largest}), file, ""), largest);
+        const QString url = server.Serve("/", {200, largest + character});
+        EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), "") << int(character);
+        QJsonObject result;
+        EXPECT_FALSE(http.UploadDataToServer(url, "abc", {{"isGetBodyResult", true}}, result));
+        EXPECT_EQ(result["errorMsg"], "UploadData fail httpcode(200):The body is larger than 4096 bytes\r\n");
+        EXPECT_THAT(ErrorOf(server.Serve("/", {404, largest + character})),
+                    testing::MatchesRegex("DownloadFile fail httpcode\\(404\\):[^\r]*\r\n"))
+            << "no page";
+    }
+}
+
+// Common clients refuse a header well before this, and its answer takes several times its size.
+TEST_F(Download, AbandonsAReplyWhoseHeaderPassesTheLimit) {
+    const HeaderLimit limit(1000);
+    const QString url = server.Serve("/", {200, "hello", "X-Large: " + QByteArray(1000, '\x01') + "\r\n"});
+    EXPECT_EQ(Fetch(url, R"({"isGetResponseHead": true})"),
+              (QJsonObject{{"errorMsg", "DownloadFile fail httpcode(200):The header is larger than 1000 bytes\r\n"},
+                           {"result", false}}));
+    EXPECT_EQ(http.DownloadFile(url, Path("a")), "");
+    EXPECT_EQ(ErrorOf(server.Redirect("/go", url, "X-Large: " + QByteArray(1000, 'x') + "\r\n")),
+              "DownloadFile fail httpcode(302):The header is larger than 1000 bytes\r\n");
+    EXPECT_THAT(server.requests, testing::SizeIs(3)) << "the redirect is not followed";
+    EXPECT_THAT(Files(), IsEmpty());
+
+    EXPECT_TRUE(Succeeds(server.Serve("/", {200, "hello", "X-Large: " + QByteArray(800, 'x') + "\r\n"})));
+}
+
+// Qt opens the file of a URL as soon as it is asked to, and a pipe would block until somebody writes to it.
+TEST_F(Download, RefusesAUrlOfAFileThatIsNotPlainOrNotOnThisMachine) {
     const QString pipe = Path("pipe");
     ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
-    const QString url = QUrl::fromLocalFile(pipe).toString();
-    EXPECT_EQ(ErrorOf(url), "DownloadFile fail httpcode(0):The URL names no plain file\r\n");
-    QString redirect;
-    EXPECT_FALSE(http.DownloadFileToMem(url, data, redirect));
+    for (const QString& url : {QUrl::fromLocalFile(pipe).toString(), "file://localhost" + pipe}) {
+        EXPECT_EQ(ErrorOf(url), "DownloadFile fail httpcode(0):The URL names no plain file\r\n");
+        QString redirect;
+        EXPECT_FALSE(http.DownloadFileToMem(url, data, redirect));
+    }
+    const QString file = MakeFile(Path("a.csv"), "1");
+    EXPECT_TRUE(Succeeds("file://localhost" + file));
+    EXPECT_EQ(data, "1");
+    EXPECT_EQ(ErrorOf("file://elsewhere" + file),
+              "DownloadFile fail httpcode(0):The URL names a file of another machine\r\n");
 }
 
 // Inflating all that has arrived in one piece, as Qt would, would hold the whole of this body for a moment.

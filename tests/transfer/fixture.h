@@ -84,17 +84,22 @@ private:
     qint64 start_ = 0;
 };
 
-// While it lasts, a transfer holds no more than `size` bytes of a body or of a file.
-class BodyLimit {
+// While it lasts, a limit of the transfers is `size` bytes.
+template <qint64 (*Get)(), void (*Set)(qint64)>
+class Limit {
 public:
-    explicit BodyLimit(qint64 size) { jsapi::SetLargestBody(size); }
-    ~BodyLimit() { jsapi::SetLargestBody(usual_); }
-    BodyLimit(const BodyLimit&) = delete;
-    BodyLimit& operator=(const BodyLimit&) = delete;
+    explicit Limit(qint64 size) { Set(size); }
+    ~Limit() { Set(usual_); }
+    Limit(const Limit&) = delete;
+    Limit& operator=(const Limit&) = delete;
 
 private:
-    qint64 usual_ = jsapi::LargestBody();
+    qint64 usual_ = Get();
 };
+// Of a body or of a file.
+using BodyLimit = Limit<jsapi::LargestBody, jsapi::SetLargestBody>;
+// Of a reply's header lines together.
+using HeaderLimit = Limit<jsapi::LargestHeader, jsapi::SetLargestHeader>;
 
 // The scratch folder's "tmp" is the temporary folder of the transfers.
 class TransferTest : public testing::Test {

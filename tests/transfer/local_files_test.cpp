@@ -84,6 +84,30 @@ TEST_F(LocalFiles, OnlyPlainFilesAreReadAndToTheirEnd) {
     EXPECT_EQ(why, Path("four") + " is larger than 3 bytes");
 }
 
+// The system would take each for the path before its NUL.
+TEST_F(LocalFiles, NoPathThatHoldsANulIsUsed) {
+    const auto cut = [this](const QString& before) { return Path(before) + QChar::Null + "after"; };
+    const QString file = MakeFile(Path("file"), "mine");
+    MakeFile(Path("tree/file"), "");
+
+    QString why;
+    EXPECT_FALSE(jsapi::ReadWholeFile(cut("file"), &why));
+    EXPECT_EQ(why, "The path holds a NUL");
+    QString path = cut("new");
+    EXPECT_FALSE(HttpData::WriteBufferToLocalFile(path, "x"));
+    EXPECT_FALSE(jsapi::EnsureFolderOf(cut("folder") + "/file"));
+    EXPECT_FALSE(HttpData::removeAllFilesAndDirFromDir(cut("tree")));
+    EXPECT_FALSE(HttpData::setTmpFilepath(cut("tmp")));
+    EXPECT_EQ(HttpData::getTmpFileDir(), Path("tmp"));
+
+    const QString url = server.Serve("/", {200, "content"});
+    EXPECT_EQ(http.DownloadFile(url, cut("new")), "");
+    EXPECT_FALSE(http.UploadFile(url, cut("file"), ""));
+    EXPECT_EQ(http.FormDataUploadFile(url, cut("file"), ""), "");
+    EXPECT_THAT(server.requests, testing::IsEmpty());
+    EXPECT_THAT(Files(), ElementsAre("file", "tree/file"));
+}
+
 TEST_F(LocalFiles, RemovingATreeFollowsNoLink) {
     MakeFile(Path("kept/file"), "");
     MakeFile(Path("tree/deep/.hidden/file"), "");

@@ -238,7 +238,27 @@ TEST_F(OfficeFiles, TakeNoBodyBeyondTheLimitAndSendNoFileThatIsNotPlain) {
     EXPECT_THAT(Files(), IsEmpty());
     EXPECT_EQ(Result("UploadFileToServer", {url, "/dev/zero"}),
               Failure("read from localFile false: /dev/zero is no plain file"));
+    EXPECT_EQ(Result("UploadFileToServer", {url, MakeFile(Path("four"), "1234")}),
+              Failure("UploadData fail httpcode(0):The request body is larger than 4 bytes\r\n"));
     EXPECT_THAT(server.requests, testing::SizeIs(1));
+}
+
+// The system would take each for the path before its NUL.
+TEST_F(OfficeFiles, RefuseAPathThatHoldsANul) {
+    const QString path = Path("a") + QChar::Null + "b";
+    MakeFile(Path("a"), "mine");
+    EXPECT_EQ(Download(path), Failure("write to localFile fail"));
+    EXPECT_EQ(Result("UploadFileToServer", {url, path}), Failure("read from localFile false"));
+    EXPECT_EQ(Answer("openDocument", {Text(path), Boolean(false)}), "0 bool 0");
+    EXPECT_EQ(Answer("saveAs", {Text(path)}), "1 bool 0");
+    EXPECT_EQ(Answer("saveURL", {Text(url), Text("a" + QString(QChar::Null) + ".csv")}), "0 bool 0");
+    EXPECT_EQ(Result("SaveDocumentToServer", {url, R"({"fileName": "a\u0000.csv"})"}),
+              Failure("SaveDocumentToByteArray fail"));
+    EXPECT_EQ(Answer("setTmpFilepath", {Text(path)}), "0 bool 0");
+    EXPECT_EQ(TakeCalls(), "");
+    EXPECT_THAT(server.requests, IsEmpty());
+    EXPECT_THAT(Files(), ElementsAre("a"));
+    EXPECT_EQ(ContentOf(Path("a")), "mine");
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST_F(Upload, SendsNothingWithoutContentOrWithABrokenHeader) {
     EXPECT_THAT(server.requests, IsEmpty());
 }
 
+// A byte array cannot hold a body beyond the limit, so it is measured before it is made.
+TEST_F(Upload, SendsNoBodyBeyondTheLimit) {
+    Post(url, "abc");
+    const qint64 size = LastRequest().body.size();
+    {
+        const BodyLimit limit(size);
+        EXPECT_EQ(Post(url, "abc").value("result"), true);
+    }
+    server.requests.clear();
+    const BodyLimit limit(size - 1);
+    const QString refusal = "UploadData fail httpcode(0):The request body is larger than %1 bytes\r\n";
+    EXPECT_EQ(Post(url, "abc"), (QJsonObject{{"errorMsg", refusal.arg(size - 1)}, {"result", false}}));
+    EXPECT_EQ(Post(url, "", {{"customFromData", QJsonObject{{"a", QString(int(size), u'x')}}}}).value("errorMsg"),
+              refusal.arg(size - 1));
+    EXPECT_FALSE(http.UploadFileFromMem(url, QByteArray(int(size), 'x'), ""));
+    const QString large = MakeFile(Path("large"), QByteArray(int(size) - 1, 'x'));
+    EXPECT_EQ(http.FormDataUploadFile(url, large, ""), "");
+    EXPECT_TRUE(http.UploadFile(url, large, ""));
+    EXPECT_THAT(server.requests, testing::SizeIs(1));
+}
+
 TEST_F(Upload, SendsNoFileThatIsNotPlain) {
     for (const QString& path : {QString("/dev/zero"), scratch.path()}) {
         EXPECT_FALSE(http.UploadFile(url, path, ""));
