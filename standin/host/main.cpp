@@ -24,7 +24,8 @@ Options:
   -h, --help       Show this text.
 
 Exits with 0 when the script ends, 1 after an uncaught error, and 2 when it cannot be started or its environment
-is not there.
+is not there. An error that a listener or a promise job does not catch is reported and the script goes on, but the
+exit status is 1.
 )";
 
 [[noreturn]] void RefuseCommandLine(const QString& reason) {

@@ -34,10 +34,7 @@ ScriptHost::ScriptHost(LibraryEntry library, std::ostream& output, std::ostream&
     DefineHost();
     DefineApplication();
     DefineRootObjects();
-    engine_.OnUnhandledRejection([this](JSValueRef reason) {
-        Report(reason);
-        hasFailed_ = true;
-    });
+    engine_.OnUnhandledRejection([this](JSValueRef reason) { Report(reason); });
 }
 
 bool ScriptHost::Run(const QString& source, const QString& fileName) {
@@ -66,6 +63,7 @@ bool ScriptHost::ServeIde(const QString& connectString) {
 
 void ScriptHost::Report(JSValueRef thrown) {
     WriteLine(errors_, engine_.Describe(thrown, fileName_));
+    hasFailed_ = true;
 }
 
 void ScriptHost::RegisterObject(const QString& name, JSApiRegistrar registrar, void* object) {

@@ -25,7 +25,7 @@ public:
     // Serves a development environment until the application quits, unless it has already. False after an error that
     // nothing caught. Throws std::runtime_error when no environment waits under the connect string.
     bool ServeIde(const QString& connectString);
-    // Prints a value that a script threw.
+    // Prints a value that a script threw and nothing caught, and fails the run; the script itself goes on.
     void Report(JSValueRef thrown);
 
     // Makes a global of an object that needs no reference.

@@ -79,12 +79,13 @@ TEST_F(Listening, OnRefusesWhatCouldNeverBeCalled) {
     EXPECT_THAT(ErrorOf("host.on('SheetChange')"), HasSubstr("a function"));
 }
 
-TEST_F(Listening, AListenerThatThrowsIsReportedAndAllGoOn) {
-    EXPECT_EQ(Run(R"js(host.on("NewWorkbook", () => { throw new Error("boom"); });
-                       host.on("NewWorkbook", book => console.log(book.Name));
-                       Workbooks.Add();
-                       console.log(Workbooks.Count);)js"),
-              "Book2\n2\n");
+TEST_F(Listening, AListenerThatThrowsIsReportedAndAllGoOnButTheRunFails) {
+    EXPECT_FALSE(host.Run(R"js(host.on("NewWorkbook", () => { throw new Error("boom"); });
+                               host.on("NewWorkbook", book => console.log(book.Name));
+                               Workbooks.Add();
+                               console.log(Workbooks.Count);)js",
+                          "script.js"));
+    EXPECT_EQ(output.str(), "Book2\n2\n");
     EXPECT_EQ(errors.str(), "script.js:1: Error: boom\n");
 }
 

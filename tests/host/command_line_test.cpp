@@ -27,6 +27,9 @@ TEST(CommandLine, ReportsAnUncaughtErrorWithItsPlace) {
         {"(async () => { await 0; console.log('before');\nthrow new Error('late'); })();",
          "script.js:2: Error: late\n"},
         {"console.log('before'); throw 'text';", "script.js: text\n"},
+        // The script goes on after a listener's error.
+        {"host.on('NewWorkbook', () => {\nthrow new Error('heard'); });\nWorkbooks.Add(); console.log('before');",
+         "script.js:2: Error: heard\n"},
     };
     for (const auto& [source, errors] : cases) {
         EXPECT_THAT(RunHost({"script.js"}, source), FieldsAre(1, "before\n", errors)) << source;
