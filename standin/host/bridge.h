@@ -53,7 +53,7 @@ private:
     NJSVariant ObjectFromScript(JSObjectRef object, int depth);
     NJSVariant ArrayFromScript(JSObjectRef array, int depth);
     NJSVariant RecordFromScript(JSObjectRef object, int depth);
-    uint32_t LengthOf(JSValueRef array);
+    uint64_t LengthOf(JSValueRef array);
 
     ScriptEngine& engine_;
     INJSHostAppService& service_;

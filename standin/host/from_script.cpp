@@ -1,6 +1,8 @@
 // Scripts' values as the library takes them.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "runtime/json_value.h"
 #include "standin/array_elements.h"
@@ -75,25 +77,47 @@ NJSVariant Bridge::ObjectFromScript(JSObjectRef object, int depth) {
 }
 
 // An array of nothing but arrays has two dimensions, rows first, and its short rows end in empty values.
+//
+// Each length and each element is read once, as a getter or a Proxy may answer otherwise the next time: what decides
+// the shape is what is converted. What has been read is kept in an array of the engine's, where the collector sees it;
+// without a prototype, no setter of the script's can intercept that.
 NJSVariant Bridge::ArrayFromScript(JSObjectRef array, int depth) {
-    const uint32_t rows = LengthOf(array);
+    const uint64_t rows = LengthOf(array);
+    Require(rows <= kMostElements, E_OUTOFMEMORY);
+    const JSObjectRef read = engine_.MakeArray();
+    JSObjectSetPrototype(engine_.Context(), read, JSValueMakeNull(engine_.Context()));
+    uint32_t readCount = 0;
+    std::vector<uint32_t> rowLengths;
     bool hasRows = rows > 0;
-    uint32_t columns = 0;
-    for (uint32_t row = 0; hasRows && row < rows; ++row) {
-        const JSValueRef element = engine_.Get(array, row);
+    while (hasRows && readCount < rows) {
+        const JSValueRef element = engine_.Get(array, readCount);
+        engine_.Set(read, readCount++, element);
         hasRows = JSValueIsArray(engine_.Context(), element);
-        if (hasRows) columns = std::max(columns, LengthOf(element));
+        if (hasRows) {
+            const uint64_t length = LengthOf(element);
+            Require(length <= kMostElements, E_OUTOFMEMORY);
+            rowLengths.push_back(static_cast<uint32_t>(length));
+        }
     }
-    if (!hasRows) columns = 1;
-    Require(uint64_t{rows} * columns <= kMostElements, E_OUTOFMEMORY);
+    const uint32_t columns = hasRows ? std::ranges::max(rowLengths) : 1;
+    Require(rows * columns <= kMostElements, E_OUTOFMEMORY);
 
-    nwf::NComVariant converted = hasRows ? MakeVariantArray({{rows, 0}, {columns, 0}}) : MakeVariantArray({{rows, 0}});
-    for (uint32_t row = 0; row < rows; ++row) {
-        const JSValueRef line = engine_.Get(array, row);
-        for (uint32_t column = 0; column < columns; ++column) {
-            const NJSVariant element = FromScript(hasRows ? engine_.Get(engine_.ToObject(line), column) : line, depth);
-            const int32_t indexes[] = {static_cast<int32_t>(row), static_cast<int32_t>(column)};
-            Check(SafeArrayPutElement(converted.parray, indexes, static_cast<const VARIANT*>(&element)));
+    const auto rowCount = static_cast<uint32_t>(rows);
+    nwf::NComVariant converted =
+        hasRows ? MakeVariantArray({{rowCount, 0}, {columns, 0}}) : MakeVariantArray({{rowCount, 0}});
+    const auto put = [&converted](uint32_t row, uint32_t column, const NJSVariant& element) {
+        const int32_t indexes[] = {static_cast<int32_t>(row), static_cast<int32_t>(column)};
+        Check(SafeArrayPutElement(converted.parray, indexes, static_cast<const VARIANT*>(&element)));
+    };
+    for (uint32_t row = 0; row < rowCount; ++row) {
+        const JSValueRef element = row < readCount ? engine_.Get(read, row) : engine_.Get(array, row);
+        if (!hasRows) {
+            put(row, 0, FromScript(element, depth));
+            continue;
+        }
+        const JSObjectRef line = engine_.ToObject(element);
+        for (uint32_t column = 0; column < rowLengths[row]; ++column) {
+            put(row, column, FromScript(engine_.Get(line, column), depth));
         }
     }
     NJSVariant result;
@@ -104,15 +128,15 @@ NJSVariant Bridge::ArrayFromScript(JSObjectRef array, int depth) {
 NJSVariant Bridge::RecordFromScript(JSObjectRef object, int depth) {
     ComPtr<IJSONValue> record = CreateJSONValue();
     const JSObjectRef keys = engine_.ToObject(CallHelper("keys", {object}));
-    for (uint32_t i = 0, count = LengthOf(keys); i < count; ++i) {
+    for (uint32_t i = 0, count = static_cast<uint32_t>(LengthOf(keys)); i < count; ++i) {
         const QString key = engine_.ToText(engine_.Get(keys, i));
         Check(record->SetValue(key, FromScript(engine_.Get(object, key), depth)));
     }
     return NJSVariant().SetObject(std::move(record), VT_UNKNOWN);
 }
 
-uint32_t Bridge::LengthOf(JSValueRef array) {
-    return static_cast<uint32_t>(engine_.ToNumber(engine_.Get(engine_.ToObject(array), "length")));
+uint64_t Bridge::LengthOf(JSValueRef array) {
+    return static_cast<uint64_t>(engine_.ToNumber(engine_.Get(engine_.ToObject(array), "length")));
 }
 
 }  // namespace standin

@@ -98,6 +98,20 @@ TEST_F(BridgeTest, ValuesGoBothWays) {
     });
 }
 
+// A getter that answers otherwise after its first read.
+TEST_F(BridgeTest, EachElementOfAnArrayIsReadOnce) {
+    Show(
+        "var reads, changing = (array, index, ...answers) => (reads = 0, Object.defineProperty(array, index, "
+        "{get: () => answers[Math.min(reads++, answers.length - 1)]}))");
+    Expect({
+        {"Range('A1:C2').Value2 = changing([[1, 2], [3, 4]], 0, [1, 2], [7, 8, 9]); [Range('A1:C2').Value2, reads]",
+         "[[[1,2,null],[3,4,null]],1]"},
+        {"[probe.Echo(changing([[1, 2], [3, 4]], 1, [3, 4], undefined)), reads]", "[[[1,2],[3,4]],1]"},
+        {"[probe.Echo(changing([1, 2], 0, 1, [7])), reads]", "[[1,2],1]"},
+        {"[probe.Echo([[1], changing([2, 3], 1, 3, 9)]), reads]", "[[[1,null],[2,3]],1]"},
+    });
+}
+
 TEST_F(BridgeTest, ConvertsToTheRegisteredKinds) {
     Expect({
         {"[probe.Integer(2.5), probe.Integer('7'), probe.Single(1), probe.Text(1), probe.Flags(0, 1, 2)]",
