@@ -35,6 +35,7 @@ constexpr char kHelpers[] = R"js(({
         Object.defineProperty(globalThis, name, {value, writable: true, configurable: true});
     },
     keys: Object.keys,
+    isArray: Array.isArray,
     // An automation date is local time, in days since 30 December 1899. Before that day its fraction still counts
     // forwards from midnight.
     toDays(date) {

@@ -53,6 +53,7 @@ private:
     NJSVariant ObjectFromScript(JSObjectRef object, int depth);
     NJSVariant ArrayFromScript(JSObjectRef array, int depth);
     NJSVariant RecordFromScript(JSObjectRef object, int depth);
+    bool IsArray(JSValueRef value);
     uint64_t LengthOf(JSValueRef array);
 
     ScriptEngine& engine_;

@@ -64,7 +64,7 @@ NJSVariant Bridge::ObjectFromScript(JSObjectRef object, int depth) {
         return wrapped->value;
     }
     Require(depth <= kDeepestNesting, DISP_E_TYPEMISMATCH);
-    if (JSValueIsArray(engine_.Context(), object)) return ArrayFromScript(object, depth);
+    if (IsArray(object)) return ArrayFromScript(object, depth);
     if (JSValueIsDate(engine_.Context(), object)) {
         const double days = engine_.ToNumber(CallHelper("toDays", {object}));
         Require(!std::isnan(days), DISP_E_TYPEMISMATCH);
@@ -92,7 +92,7 @@ NJSVariant Bridge::ArrayFromScript(JSObjectRef array, int depth) {
     while (hasRows && readCount < rows) {
         const JSValueRef element = engine_.Get(array, readCount);
         engine_.Set(read, readCount++, element);
-        hasRows = JSValueIsArray(engine_.Context(), element);
+        hasRows = IsArray(element);
         if (hasRows) {
             const uint64_t length = LengthOf(element);
             Require(length <= kMostElements, E_OUTOFMEMORY);
@@ -135,8 +135,19 @@ NJSVariant Bridge::RecordFromScript(JSObjectRef object, int depth) {
     return NJSVariant().SetObject(std::move(record), VT_UNKNOWN);
 }
 
+// The engine's C interface takes a Proxy over an array for a record.
+bool Bridge::IsArray(JSValueRef value) {
+    const JSContextRef context = engine_.Context();
+    if (!JSValueIsObject(context, value)) return false;
+    return JSValueIsArray(context, value) || JSValueToBoolean(context, CallHelper("isArray", {value}));
+}
+
+// As the language reads a length, which a Proxy may give as any value.
 uint64_t Bridge::LengthOf(JSValueRef array) {
-    return static_cast<uint64_t>(engine_.ToNumber(engine_.Get(engine_.ToObject(array), "length")));
+    constexpr double kLongest = 0x1p53 - 1;
+    const double length = engine_.ToNumber(engine_.Get(engine_.ToObject(array), "length"));
+    if (!(length > 0)) return 0;
+    return static_cast<uint64_t>(std::min(length, kLongest));
 }
 
 }  // namespace standin

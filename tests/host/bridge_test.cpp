@@ -112,6 +112,24 @@ TEST_F(BridgeTest, EachElementOfAnArrayIsReadOnce) {
     });
 }
 
+// Reactive arrays of common front-end libraries are such Proxies.
+TEST_F(BridgeTest, AProxyOverAnArrayIsThatArray) {
+    Show(
+        "var reads = [], watched = array => new Proxy(array, {get: (target, key) => (reads.push(String(key)), "
+        "target[key])}), lying = length => new Proxy([1, 2], {get: (target, key) => key === 'length' ? length : "
+        "target[key]})");
+    Expect({
+        {"[probe.Echo(watched([watched([1, 2]), watched([3])])), reads]",
+         R"([[[1,2],[3,null]],["length","0","length","1","length","0","1","0"]])"},
+        {"[WorksheetFunction.Sum(new Proxy([1, 2], {})), probe.Echo(new Proxy([1, [2, new Proxy([3], {})]], {}))]",
+         "[3,[1,[2,[3]]]]"},
+        {"Range('A1:C1').Value2 = new Proxy([[1, 2, 3]], {}); Range('A1:C1').Value2", "[[1,2,3]]"},
+        {"[-1, NaN, '1', 1.9].map(length => probe.Echo(lying(length)))", "[[],[],[1],[1]]"},
+        {"probe.Echo(lying(2 ** 40))", "probe.Echo: failed (0x8007000E)"},
+        {"probe.Echo(new Proxy([1], {get() { throw new Error('from a trap') }}))", "from a trap"},
+    });
+}
+
 TEST_F(BridgeTest, ConvertsToTheRegisteredKinds) {
     Expect({
         {"[probe.Integer(2.5), probe.Integer('7'), probe.Single(1), probe.Text(1), probe.Flags(0, 1, 2)]",
