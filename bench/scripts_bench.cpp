@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #include "standin/host/script_host.h"
 
@@ -58,5 +59,24 @@ void MakeAMillionRanges(benchmark::State& state) {
     }
 }
 BENCHMARK(MakeAMillionRanges)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The most that was resident since the peak was last reset.
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// Target: a peak under 600 MB, as each binary string keeps a section of about 200 kB until it is collected.
+void DropBinaryStrings(benchmark::State& state) {
+    Engine().Evaluate("Range('A1').Value2 = 'x'.repeat(100000)");
+    const standin::ProtectedValue loop = MakeLoop("ActiveWorkbook.SaveAsBinaryString()");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for (auto _ : state) Engine().Call(loop.Object(), {Engine().MakeNumber(20'000)});
+    state.counters["MiB_peak"] = PeakMebibytes();
+}
+BENCHMARK(DropBinaryStrings)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "standin/host/script_engine.h"
 
-// Exported by the engine, though its installed headers leave it out.
+// Exported by the engine, though its installed headers leave them out.
 extern "C" void JSGlobalContextSetUnhandledRejectionCallback(JSGlobalContextRef context, JSObjectRef function,
                                                              JSValueRef* exception);
+extern "C" void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 
 // The collector would not find the values of frames that the address sanitizer has moved off the stack.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
@@ -11,6 +12,9 @@ extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
 
 namespace standin {
 namespace {
+
+// What objects made since the last collection may hold outside the engine before it collects again.
+constexpr size_t kMostHeldOutside = size_t{64} << 20;
 
 using StringPtr = std::unique_ptr<OpaqueJSString, decltype(&JSStringRelease)>;
 
@@ -137,6 +141,15 @@ QString ScriptEngine::Describe(JSValueRef thrown, const QString& fallbackFile) {
         // A thrown object can throw again when it is looked at; what is known so far has to do.
     }
     return place.isEmpty() ? message : place + ": " + message;
+}
+
+void ScriptEngine::HoldOutside(size_t bytes) {
+    heldOutside_ += bytes;
+    if (heldOutside_ < kMostHeldOutside) return;
+    heldOutside_ = 0;
+    // JSGarbageCollect only hurries the next collection on, and that still came far too late.
+    JSSynchronousGarbageCollectForDebugging(Context());
+    DestroyCollected();
 }
 
 void ScriptEngine::OnUnhandledRejection(std::function<void(JSValueRef reason)> handler) {

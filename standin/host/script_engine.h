@@ -88,6 +88,10 @@ public:
         return dynamic_cast<Data*>(static_cast<NativeData*>(JSObjectGetPrivate(object)));
     }
 
+    // Counts what an object that was just made holds outside the engine, which the collector cannot see. Once that
+    // passes a bound since the last collection, collects at once; else small objects that hold much pile up.
+    void HoldOutside(size_t bytes);
+
     // "file:line: message", for a value that was thrown. Only an Error knows its place.
     QString Describe(JSValueRef thrown, const QString& fallbackFile = {});
     // The handler gets the reason of every rejected promise that nobody has handled.
@@ -107,6 +111,7 @@ private:
     // A finalizer may run on any thread and must not call the engine, so it only hands its data over.
     std::mutex collectedLock_;
     std::vector<std::unique_ptr<NativeData>> collected_;
+    size_t heldOutside_ = 0;
 
     ClassPtr objectClass_;
     ClassPtr functionClass_;

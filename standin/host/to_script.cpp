@@ -1,10 +1,23 @@
 // The library's values as scripts see them.
+#include "extended/transfer/shm_buffer.h"
 #include "runtime/json_value.h"
 #include "standin/array_elements.h"
 #include "standin/host/bridge.h"
 #include "standin/host/script_function.h"
 
 namespace standin {
+namespace {
+
+// A binary string keeps its section until the script object that holds it is collected.
+size_t SectionSizeOf(const NJSVariant& value) {
+    if (value.vt != kKindBinaryString || !value.byref) return 0;
+    const HANDLE section = static_cast<const ShmSectionRef*>(value.byref)->handle.get();
+    const MappedView view(section ? MapViewOfFile(section, FILE_MAP_ALL_ACCESS, 0, 0, 0) : nullptr);
+    MEMORY_BASIC_INFORMATION information{};
+    return view && VirtualQuery(view.get(), &information, sizeof information) != 0 ? information.RegionSize : 0;
+}
+
+}  // namespace
 
 JSValueRef Bridge::ToScript(const NJSVariant& value, JSApiObject type, const QString& className) {
     switch (value.vt) {
@@ -88,7 +101,10 @@ JSValueRef Bridge::RecordToScript(IJSONValue& record) {
 JSValueRef Bridge::OpaqueToScript(const NJSVariant& value) {
     auto object = std::make_unique<ScriptObject>();
     object->value = value;
-    return engine_.MakeObject(std::move(object), JSObjectGetPrototype(engine_.Context(), helpers_.Object()));
+    const JSObjectRef made =
+        engine_.MakeObject(std::move(object), JSObjectGetPrototype(engine_.Context(), helpers_.Object()));
+    engine_.HoldOutside(SectionSizeOf(value));
+    return made;
 }
 
 }  // namespace standin

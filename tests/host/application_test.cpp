@@ -1,3 +1,5 @@
+#include "extended/transfer/shm_buffer.h"
+#include "runtime/qt_text.h"
 #include "tests/host/script_fixture.h"
 
 namespace {
@@ -104,6 +106,28 @@ TEST_F(ApplicationTest, AWorkbookOpensFromItsSection) {
          R"([2,true,"kept"])"},
         {"book.Close(); Workbooks.Count", "1"},
     });
+}
+
+// The engine does not see the section that a binary string keeps, so without the host's count it collects them late.
+TEST_F(ApplicationTest, DroppedBinaryStringsLetGoOfTheirSectionsInTime) {
+    const auto saveAndName = [this] {
+        const NJSVariant saved =
+            host.Values().FromScript(host.Engine().Evaluate("ActiveWorkbook.SaveAsBinaryString()"));
+        return QString::fromStdU16String(std::u16string(static_cast<const ShmSectionRef*>(saved.byref)->name.View()));
+    };
+    Show("Range('A1').Value2 = 'x'.repeat(500000)");
+    const int first = saveAndName().toInt();
+    Show("for (let i = 0; i < 200; ++i) ActiveWorkbook.SaveAsBinaryString()");
+    const int last = saveAndName().toInt();
+    ASSERT_EQ(last - first, 201);
+
+    int kept = 0;
+    for (int key = first + 1; key < last; ++key) {
+        kept +=
+            UniqueHandle(OpenFileMappingW(FILE_MAP_ALL_ACCESS, false, WideView(QString::number(key)).data())) ? 1 : 0;
+    }
+    // Each holds about a megabyte.
+    EXPECT_LT(kept, 100);
 }
 
 TEST_F(ApplicationTest, ADamagedFileIsRefused) {
