@@ -39,7 +39,9 @@ bool IsWebUrl(const QUrl& url) {
 }
 
 HttpExchange::HttpExchange(QUrl url, const Composer& compose, Cookies cookies, Body body)
-    : isText_(body == Body::Text), largest_(isText_ ? LargestText() : LargestBody()), url_(std::move(url)) {
+    : countsEscapes_(body == Body::JsonText),
+      largest_(body == Body::Bytes ? LargestBody() : LargestText()),
+      url_(std::move(url)) {
     if (cookies == Cookies::Ignored) manager_.setCookieJar(nullptr);
     do {
         reply_.reset();
@@ -66,8 +68,10 @@ QString HttpExchange::Refusal(const QUrl& url, const std::optional<HttpRequest>&
     QUrl file = url;
     if (file.host() == u"localhost") file.setHost({});
     if (!file.host().isEmpty()) return "The URL names a file of another machine";
-    // Qt would open it at once, and a pipe would block until somebody writes to it.
-    if (IsSpecialEntry(file.toLocalFile())) return "The URL names no plain file";
+    // Qt would open it at once, and a pipe would block until somebody writes to it. Qt would open the part of a path
+    // before a NUL.
+    const QString path = file.toLocalFile();
+    if (HoldsNul(path) || IsSpecialEntry(path)) return "The URL names no plain file";
     return {};
 }
 
@@ -86,7 +90,7 @@ void HttpExchange::Send(const HttpRequest& request) {
         message.setSslConfiguration(tls);
     }
     body_ = QByteArray();
-    textSize_ = 0;
+    countedSize_ = 0;
     inflater_.reset();
     abandoned_ = Abandoned::No;
     reply_.reset(request.body ? manager_.post(message, *request.body) : manager_.get(message));
@@ -120,7 +124,7 @@ void HttpExchange::Collect() {
     while (abandoned_ == Abandoned::No && reply_->bytesAvailable() > 0) {
         const int collected = body_.size();
         if (!inflater_) {
-            if (body_.size() + reply_->bytesAvailable() > largest_) return Abandon(Abandoned::TooLarge);
+            if (countedSize_ + reply_->bytesAvailable() > largest_) return Abandon(Abandoned::TooLarge);
             AppendFrom(*reply_, body_, reply_->bytesAvailable());
         } else {
             switch (inflater_->Inflate(reply_->read(kReadAhead), body_, largest_)) {
@@ -132,10 +136,14 @@ void HttpExchange::Collect() {
                     return Abandon(Abandoned::Corrupt);
             }
         }
-        if (!isText_) continue;
-        textSize_ += TextSizeOf(body_, collected);
-        if (textSize_ > largest_) return Abandon(Abandoned::TooLarge);
+        countedSize_ += CountedSize(collected);
+        if (countedSize_ > largest_) return Abandon(Abandoned::TooLarge);
     }
+}
+
+// Of the body from `from` on.
+qint64 HttpExchange::CountedSize(int from) const {
+    return countsEscapes_ ? TextSizeOf(body_, from) : body_.size() - from;
 }
 
 void HttpExchange::Abandon(Abandoned reason) {

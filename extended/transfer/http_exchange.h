@@ -17,8 +17,9 @@ bool IsWebUrl(const QUrl& url);
 class HttpExchange {
 public:
     enum class Cookies { Ignored, KeptAcrossRedirects };
-    // What the final body is for: a text is held to LargestText(), and other bodies to LargestBody().
-    enum class Body { Bytes, Text };
+    // What the final body is for: a text is held to LargestText(), counted as TextSizeOf counts where it goes into
+    // JSON, and other bodies to LargestBody().
+    enum class Body { Bytes, Text, JsonText };
     // Makes the request for each URL in turn. None ends the exchange as a failure.
     using Composer = std::function<std::optional<HttpRequest>()>;
 
@@ -52,6 +53,7 @@ private:
     void AwaitReply();
     void CheckHeader();
     void Collect();
+    qint64 CountedSize(int from) const;
     void Abandon(Abandoned reason);
     QString ErrorText() const;
     QVariant RedirectTarget() const;
@@ -59,13 +61,13 @@ private:
 
     QNetworkAccessManager manager_;
     std::unique_ptr<QNetworkReply> reply_;
-    // Taken as it arrives, inflated, and never beyond largest_, which a text counts as TextSizeOf does.
+    // Taken as it arrives, inflated, and never beyond largest_, as counted by CountedSize.
     QByteArray body_;
-    qint64 textSize_ = 0;
+    qint64 countedSize_ = 0;
     bool asksForEncodings_ = false;
     std::optional<Inflater> inflater_;
     Abandoned abandoned_ = Abandoned::No;
-    const bool isText_;
+    const bool countsEscapes_;
     const qint64 largest_;
     QString refusal_;
     QUrl url_;

@@ -115,7 +115,7 @@ bool HttpData::UploadDataToServer(QUrl url, QByteArray data, QJsonObject paramet
 
     const bool wantsBody = parameters.value("isGetBodyResult").toBool();
     HttpExchange exchange(url, request, HttpExchange::Cookies::KeptAcrossRedirects,
-                          wantsBody ? HttpExchange::Body::Text : HttpExchange::Body::Bytes);
+                          wantsBody ? HttpExchange::Body::JsonText : HttpExchange::Body::Bytes);
     const bool succeeded = exchange.Succeeded();
     if (succeeded) {
         if (wantsBody) result["responseBody"] = TakeResponseText(exchange);

@@ -16,7 +16,7 @@ namespace {
 constexpr qint64 kLargestByteArray = std::numeric_limits<int>::max() - 64;
 // One byte more must fit, to tell that there is more.
 constexpr qint64 kLargestBody = kLargestByteArray - 1;
-// What a text's forms take together, from its bytes to the script's string, is some twelve times its JSON.
+// What a text's forms in an answer take together, from its bytes to the script's string, is some ten times its JSON.
 constexpr qint64 kTextShare = 16;
 constexpr qint64 kLargestHeader = 256 << 10;
 constexpr qint64 kReadBlock = 1 << 20;
@@ -169,8 +169,9 @@ QString HttpData::noRepetitionFileName(QString name) {
 bool HttpData::removeAllFilesAndDirFromDir(const QString& path) {
     const QDir folder(path);
     // Cleaned, as a link that is followed by "/" would pass for the folder that it leads to.
-    if (path.isEmpty() || HoldsNul(path) || !folder.exists() || QFileInfo(QDir::cleanPath(path)).isSymLink())
+    if (path.isEmpty() || HoldsNul(path) || !folder.exists() || QFileInfo(QDir::cleanPath(path)).isSymLink()) {
         return false;
+    }
     const auto remove = [](const QFileInfo& entry) {
         return entry.isDir() && !entry.isSymLink() ? removeAllFilesAndDirFromDir(entry.absoluteFilePath())
                                                    : QFile::remove(entry.absoluteFilePath());

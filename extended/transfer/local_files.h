@@ -9,12 +9,13 @@ namespace jsapi {
 // The most that a transfer holds of a body or of a file: what a byte array can take. Tests lower it.
 qint64 LargestBody();
 void SetLargestBody(qint64 size);
-// The most of a body that becomes text, a share of the largest body. It is counted as TextSizeOf counts.
+// The most of a body that becomes text, a share of the largest body. Where the text goes into JSON, it is counted as
+// TextSizeOf counts.
 qint64 LargestText();
-// What the bytes from `from` on take once they are text in an answer's JSON, where a control character is written as
-// up to six.
+// What the bytes from `from` on take once they are text in JSON, where a control character is escaped in up to six.
 qint64 TextSizeOf(const QByteArray& bytes, int from = 0);
-// The most that the header lines of a reply take together, well under what common clients allow. Tests lower it.
+// The most that the headers of a reply, as Qt gathers them, take together, well under what common clients allow.
+// Tests lower it.
 qint64 LargestHeader();
 void SetLargestHeader(qint64 size);
 
@@ -26,7 +27,7 @@ bool HoldsNul(const QString& path);
 qint64 AppendFrom(QIODevice& device, QByteArray& bytes, qint64 most);
 
 // Whether the path leads to something that exists and is no plain file: a pipe, a device, a socket or a folder. A
-// path that holds a NUL leads nowhere.
+// path that holds a NUL is not looked up, as the system would look up the part before it; callers refuse it.
 bool IsSpecialEntry(const QString& path);
 
 // Refuses what is no plain file (a pipe, a device, a socket, a folder) before opening it, since opening a pipe can

@@ -174,19 +174,22 @@ TEST_F(Download, TakesASixteenthOfTheLimitForABodyThatBecomesText) {
     EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, body.chopped(1)}), file, ""), body.chopped(1));
 }
 
-// A control character is written as six in JSON, and its text in UTF-16 takes twice that.
-TEST_F(Download, CountsABodyThatBecomesTextAsItsJsonGrows) {
+// A control character is escaped in six in JSON, and the answer's text in UTF-16 takes twice that.
+TEST_F(Download, CountsATextThatGoesIntoJsonAsItsEscapesGrow) {
     const BodyLimit limit(64 << 10);
     const QString file = MakeFile(Path("upload"), "abc");
+    const QJsonObject wantsBody{{"isGetBodyResult", true}};
     const std::pair<char, int> cases[] = {{'\x01', 6}, {'\n', 2}, {'"', 2}, {'\x7f', 1}};
     for (const auto& [character, size] : cases) {
         const QByteArray largest(4096 / size, character);
-        EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, largest}), file, ""), largest);
-        const QString url = server.Serve("/", {200, largest + character});
-        EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), "") << int(character);
         QJsonObject result;
-        EXPECT_FALSE(http.UploadDataToServer(url, "abc", {{"isGetBodyResult", true}}, result));
+        EXPECT_TRUE(http.UploadDataToServer(server.Serve("/", {200, largest}), "abc", wantsBody, result));
+        EXPECT_EQ(result["responseBody"], QString::fromLatin1(largest));
+        const QString url = server.Serve("/", {200, largest + character});
+        EXPECT_FALSE(http.UploadDataToServer(url, "abc", wantsBody, result)) << int(character);
         EXPECT_EQ(result["errorMsg"], "UploadData fail httpcode(200):The body is larger than 4096 bytes\r\n");
+        // A text that is answered as it stands counts its bytes.
+        EXPECT_EQ(http.UploadFileAndGetData(url, file, ""), size == 1 ? "" : largest + character);
         EXPECT_THAT(ErrorOf(server.Serve("/", {404, largest + character})),
                     testing::MatchesRegex("DownloadFile fail httpcode\\(404\\):[^\r]*\r\n"))
             << "no page";
@@ -206,7 +209,19 @@ TEST_F(Download, AbandonsAReplyWhoseHeaderPassesTheLimit) {
     EXPECT_THAT(server.requests, testing::SizeIs(3)) << "the redirect is not followed";
     EXPECT_THAT(Files(), IsEmpty());
 
-    EXPECT_TRUE(Succeeds(server.Serve("/", {200, "hello", "X-Large: " + QByteArray(800, 'x') + "\r\n"})));
+    // Counted as Qt gathers them: a name, ": ", a value and a line end each.
+    const QString fitting = server.Serve("/", {200, "hello", "X-Large: " + QByteArray(800, 'x') + "\r\n"});
+    const QJsonObject headers = Fetch(fitting, R"({"isGetResponseHead": true})")["responseHead"].toObject();
+    qint64 size = 0;
+    for (auto header = headers.begin(); header != headers.end(); ++header) {
+        size += header.key().size() + header->toString().size() + 4;
+    }
+    {
+        const HeaderLimit exact(size);
+        EXPECT_TRUE(Succeeds(fitting));
+    }
+    const HeaderLimit under(size - 1);
+    EXPECT_FALSE(Succeeds(fitting));
 }
 
 // Qt opens the file of a URL as soon as it is asked to, and a pipe would block until somebody writes to it.
@@ -221,6 +236,11 @@ TEST_F(Download, RefusesAUrlOfAFileThatIsNotPlainOrNotOnThisMachine) {
     const QString file = MakeFile(Path("a.csv"), "1");
     EXPECT_TRUE(Succeeds("file://localhost" + file));
     EXPECT_EQ(data, "1");
+    // Qt would open the part before the NUL.
+    for (const QString& path : {pipe, file}) {
+        EXPECT_EQ(ErrorOf(QUrl::fromLocalFile(path).toString() + "%00b"),
+                  "DownloadFile fail httpcode(0):The URL names no plain file\r\n");
+    }
     EXPECT_EQ(ErrorOf("file://elsewhere" + file),
               "DownloadFile fail httpcode(0):The URL names a file of another machine\r\n");
 }
