@@ -19,8 +19,7 @@ struct OpenOptions {
     bool addToRecent = false;  // for a file only
 };
 
-// A path or a name that holds a NUL, which the system would cut short, is refused by those that take one.
-
+// A path or a name that holds a NUL, which the system would cut short, is refused by those below that take one.
 bool OpenDocumentFromLocalFile(const QString& path, const OpenOptions& options);
 bool OpenDocumentFromQByteArray(const QByteArray& bytes, const OpenOptions& options);
 

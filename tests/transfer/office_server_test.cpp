@@ -130,6 +130,18 @@ TEST_F(OfficeDocuments, SendsNothingWhenSavingFails) {
     EXPECT_THAT(TakeCalls(), testing::Not(testing::HasSubstr("Saved")));
 }
 
+// The saved workbook is "cells", which its form does not leave within the limit.
+TEST_F(OfficeDocuments, SendNoBodyBeyondTheLimit) {
+    const BodyLimit limit(5);
+    const QJsonObject refusal = Failure("UploadData fail httpcode(0):The request body is larger than 5 bytes\r\n");
+    EXPECT_EQ(Result("SaveDocumentToServer", {inbox}), refusal);
+    EXPECT_EQ(Result("SaveDocumentToServer", {inbox, R"({"isNoTmpFile": true})"}), refusal);
+    EXPECT_EQ(Answer("saveURL", {Text(inbox), Text("a")}), "0 bool -1") << "its raw body is the file";
+    const BodyLimit smaller(4);
+    EXPECT_EQ(Answer("saveURL", {Text(inbox), Text("a")}), "0 bool 0");
+    EXPECT_THAT(server.requests, testing::SizeIs(1));
+}
+
 TEST_F(OfficeDocuments, AWorkbookThatArrivesNowhereIsUnsavedAgain) {
     const QString refusing = server.Url("/missing");
     EXPECT_EQ(Answer("saveURL", {Text(refusing), Text("a")}), "0 bool 0");

@@ -96,6 +96,16 @@ TEST_F(Upload, SendsNoBodyBeyondTheLimit) {
     EXPECT_THAT(server.requests, testing::SizeIs(1));
 }
 
+// At the real limit, making it would pass what a byte array can hold.
+TEST_F(Upload, DoesNotMakeABodyBeyondTheLimit) {
+    constexpr int kLimit = 32 << 20;
+    const BodyLimit limit(kLimit);
+    const QByteArray data(kLimit, 'x');
+    const PeakMemory peak;
+    EXPECT_EQ(Post(url, data).value("result"), false);
+    EXPECT_LT(peak.Growth(), kLimit / 2);
+}
+
 TEST_F(Upload, SendsNoFileThatIsNotPlain) {
     for (const QString& path : {QString("/dev/zero"), scratch.path()}) {
         EXPECT_FALSE(http.UploadFile(url, path, ""));
