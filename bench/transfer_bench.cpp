@@ -23,7 +23,8 @@ namespace {
 
 constexpr size_t kChunkSize = 1 << 20;
 constexpr size_t kDocumentSize = 256 * kChunkSize;
-// The most of a body that becomes text, counted as in its JSON, where a control character takes six.
+// The most of a body that becomes text, counted as in its JSON, where a control character takes up to six and a byte
+// that is no part of a character the three of U+FFFD.
 constexpr size_t kLargestText = 134'217'723;
 
 // A body of `size` bytes of `fill`, or one that is given compressed, after the header lines given.
@@ -226,7 +227,7 @@ void RefuseALargeHeader(benchmark::State& state) {
     )");
 }
 
-// Target: "peak_gib" below 2.6, for the text that is largest in bytes and for the one that grows most in JSON.
+// Target: "peak_gib" below 2.6, for the text that is largest in bytes and for those that grow most in JSON.
 void AnswerAText(benchmark::State& state, char fill, size_t size) {
     const OneShotServer server({.size = size, .fill = fill, .headers = "Content-Type: text/plain\r\n"});
     RunScript(state, server,
@@ -250,6 +251,7 @@ BENCHMARK(AbandonBomb)->Apply(Once);
 BENCHMARK(RefuseALargeHeader)->Apply(Once);
 BENCHMARK_CAPTURE(AnswerAText, Letters, 'x', kLargestText)->Apply(Once);
 BENCHMARK_CAPTURE(AnswerAText, ControlCharacters, '\x01', kLargestText / 6)->Apply(Once);
+BENCHMARK_CAPTURE(AnswerAText, NoCharacters, '\xff', kLargestText / 3)->Apply(Once);
 
 }  // namespace
 

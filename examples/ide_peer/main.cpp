@@ -8,6 +8,7 @@
 //     build/release/bin/divozazu-ide-peer build/release/bin/divozazu-host examples/ide_peer/watch.js
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <iostream>
 
 #include "examples/ide_peer/connection.h"
@@ -50,6 +51,11 @@ int Run(const QString& host, const QStringList& hostArguments) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(host, QStringList{"--ide", connection.ConnectString()} + hostArguments);
     if (!process.waitForStarted(-1)) throw std::runtime_error(process.errorString().toStdString());
+    // A peer that gives up ends the host that it started, rather than leave it running and have Qt say so.
+    const auto ender = qScopeGuard([&process] {
+        process.kill();
+        process.waitForFinished(-1);
+    });
 
     const UniqueHandle hostProcess(OpenProcess(SYNCHRONIZE, false, static_cast<DWORD>(process.processId())));
     connection.AwaitHello(hostProcess.get());

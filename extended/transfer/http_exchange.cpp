@@ -91,6 +91,7 @@ void HttpExchange::Send(const HttpRequest& request) {
     }
     body_ = QByteArray();
     countedSize_ = 0;
+    countedTo_ = 0;
     inflater_.reset();
     abandoned_ = Abandoned::No;
     reply_.reset(request.body ? manager_.post(message, *request.body) : manager_.get(message));
@@ -108,6 +109,7 @@ void HttpExchange::AwaitReply() {
     alarm.start(kLongestSleep);
     while (!reply_->isFinished()) loop.processEvents(QEventLoop::WaitForMoreEvents);
     Collect();
+    CountTheEnd();
 }
 
 // Qt has read the whole header by now, and nothing has been made of it yet.
@@ -122,7 +124,6 @@ void HttpExchange::CheckHeader() {
 // buffer.
 void HttpExchange::Collect() {
     while (abandoned_ == Abandoned::No && reply_->bytesAvailable() > 0) {
-        const int collected = body_.size();
         if (!inflater_) {
             if (countedSize_ + reply_->bytesAvailable() > largest_) return Abandon(Abandoned::TooLarge);
             AppendFrom(*reply_, body_, reply_->bytesAvailable());
@@ -136,14 +137,25 @@ void HttpExchange::Collect() {
                     return Abandon(Abandoned::Corrupt);
             }
         }
-        countedSize_ += CountedSize(collected);
+        countedSize_ += CountedSize();
         if (countedSize_ > largest_) return Abandon(Abandoned::TooLarge);
     }
 }
 
-// Of the body from `from` on.
-qint64 HttpExchange::CountedSize(int from) const {
-    return countsEscapes_ ? TextSizeOf(body_, from) : body_.size() - from;
+// Of what has come of the body since the last count. A character of a text that the body's end cuts short waits for
+// the rest of it.
+qint64 HttpExchange::CountedSize() {
+    if (!countsEscapes_) return body_.size() - std::exchange(countedTo_, body_.size());
+    const TextCount count = CountTextSoFar(body_, countedTo_);
+    countedTo_ = count.end;
+    return count.size;
+}
+
+// Once the reply has ended, what is left of a character that was cut short counts as bytes that are no part of one.
+void HttpExchange::CountTheEnd() {
+    if (abandoned_ != Abandoned::No || !countsEscapes_) return;
+    countedSize_ += TextSizeOf(body_, countedTo_);
+    if (countedSize_ > largest_) Abandon(Abandoned::TooLarge);
 }
 
 void HttpExchange::Abandon(Abandoned reason) {
@@ -170,8 +182,10 @@ bool HttpExchange::MoveToRedirectTarget() {
     return true;
 }
 
+// A reply that has finished is not aborted, so it does not tell that it was abandoned.
 bool HttpExchange::Succeeded() const {
-    return reply_ && reply_->error() == QNetworkReply::NoError && !RedirectTarget().isValid();
+    return reply_ && abandoned_ == Abandoned::No && reply_->error() == QNetworkReply::NoError &&
+           !RedirectTarget().isValid();
 }
 
 void HttpExchange::ReportHeaders(const QJsonObject& parameters, QJsonObject& result) const {

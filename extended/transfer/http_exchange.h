@@ -53,7 +53,8 @@ private:
     void AwaitReply();
     void CheckHeader();
     void Collect();
-    qint64 CountedSize(int from) const;
+    qint64 CountedSize();
+    void CountTheEnd();
     void Abandon(Abandoned reason);
     QString ErrorText() const;
     QVariant RedirectTarget() const;
@@ -64,6 +65,7 @@ private:
     // Taken as it arrives, inflated, and never beyond largest_, as counted by CountedSize.
     QByteArray body_;
     qint64 countedSize_ = 0;
+    int countedTo_ = 0;
     bool asksForEncodings_ = false;
     std::optional<Inflater> inflater_;
     Abandoned abandoned_ = Abandoned::No;

@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
-#include <functional>
 #include <limits>
-#include <numeric>
 
 #include "extended/transfer/http_data.h"
 
@@ -41,6 +39,53 @@ qint64 JsonSizeOf(char byte) {
     }
 }
 
+// U+FFFD in UTF-8, for each byte that is no part of a valid character.
+constexpr qint64 kReplacementSize = 3;
+// A character of UTF-8 that the end of the bytes cuts short.
+constexpr int kCutShort = -1;
+
+bool IsContinuation(uchar byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The bytes of the character of UTF-8 that begins at `at`, as QString::fromUtf8 reads them: 0 where the byte is no part
+// of a valid character, which is then read alone, and kCutShort where the end comes first.
+int CharacterSizeAt(const uchar* at, const uchar* end) {
+    const uchar lead = *at;
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    const int size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const uchar* const last = at + std::min<ptrdiff_t>(size, end - at);
+    if (!std::all_of(at + 1, last, IsContinuation)) return 0;
+    if (last - at < size) return kCutShort;
+    // The second byte tells a longer form than needed, a surrogate and what lies beyond U+10FFFF.
+    const uchar second = at[1];
+    const bool isInvalid = (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                           (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
+    return isInvalid ? 0 : size;
+}
+
+// One pass over the bytes. A character that the end cuts short is counted as its bytes that are no part of a valid
+// one, unless more will follow. Like QString::fromUtf8, the count leaves out a byte order mark that begins the text.
+TextCount CountText(const QByteArray& bytes, int from, bool isWhole) {
+    const auto* const begin = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = begin + bytes.size();
+    qint64 size = 0;
+    const uchar* at = begin + from;
+    if (from == 0 && bytes.startsWith("\xEF\xBB\xBF")) at += 3;
+    while (at != end) {
+        const int characterSize = CharacterSizeAt(at, end);
+        if (characterSize == kCutShort && !isWhole) break;
+        if (characterSize == 1) {
+            size += JsonSizeOf(static_cast<char>(*at));
+        } else {
+            size += characterSize > 1 ? characterSize : kReplacementSize;
+        }
+        at += std::max(characterSize, 1);
+    }
+    return {size, static_cast<int>(at - begin)};
+}
+
 // A link that leads nowhere has its name all the same.
 bool IsTaken(const QString& name) {
     const QFileInfo entry(name);
@@ -62,7 +107,11 @@ qint64 LargestText() {
 }
 
 qint64 TextSizeOf(const QByteArray& bytes, int from) {
-    return std::transform_reduce(bytes.begin() + from, bytes.end(), qint64{0}, std::plus<>(), JsonSizeOf);
+    return CountText(bytes, from, true).size;
+}
+
+TextCount CountTextSoFar(const QByteArray& bytes, int from) {
+    return CountText(bytes, from, false);
 }
 
 qint64 LargestHeader() {

@@ -12,8 +12,16 @@ void SetLargestBody(qint64 size);
 // The most of a body that becomes text, a share of the largest body. Where the text goes into JSON, it is counted as
 // TextSizeOf counts.
 qint64 LargestText();
-// What the bytes from `from` on take once they are text in JSON, where a control character is escaped in up to six.
+// What the bytes from `from` on take once they are text in JSON, decoded as QString::fromUtf8 decodes them: a control
+// character is escaped in up to six, and a byte that is no part of a valid character becomes U+FFFD, three bytes.
 qint64 TextSizeOf(const QByteArray& bytes, int from = 0);
+// The same for bytes that more will follow, where a character that the end cuts short is left for the next count,
+// which starts at `end`.
+struct TextCount {
+    qint64 size;
+    int end;
+};
+TextCount CountTextSoFar(const QByteArray& bytes, int from);
 // The most that the headers of a reply, as Qt gathers them, take together, well under what common clients allow.
 // Tests lower it.
 qint64 LargestHeader();

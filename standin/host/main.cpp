@@ -19,7 +19,8 @@ Runs a JavaScript file against the library and a small spreadsheet in memory.
 Options:
   --enable SWITCH  Turn a feature switch on; all are off by default. May be repeated.
                    SupportUnsafeFunc allows Office.UploadFileToServer and Office.DownloadFileFromServer.
-  --ide CONNECT    After the script, serve a development environment until the application quits.
+  --ide CONNECT    After the script, serve a development environment until the application quits. It is served
+                   after an error of a listener or a promise job too, but not after the script's own.
                    CONNECT is ID#INDEX, the two numbers under which the environment has made its shared memory.
   -h, --help       Show this text.
 
@@ -58,9 +59,10 @@ int Run(const QStringList& arguments) {
     for (const QString& feature : options.values("enable")) nrt::ncmc::SetFeature(qUtf8Printable(feature), true);
 
     standin::ScriptHost host(standin::LoadLibrary());
-    if (!host.Run(source, path)) return kScriptFailed;
-    if (options.isSet("ide") && !host.ServeIde(options.value("ide"))) return kScriptFailed;
-    return EXIT_SUCCESS;
+    bool isClean = host.Run(source, path);
+    if (host.HasStopped()) return kScriptFailed;
+    if (options.isSet("ide")) isClean = host.ServeIde(options.value("ide")) && isClean;
+    return isClean ? EXIT_SUCCESS : kScriptFailed;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ ScriptEngine::ScriptEngine()
     : objectClass_(MakeClass(nullptr)),
       functionClass_(MakeClass(CallNative)),
       context_(JSGlobalContextCreate(nullptr), JSGlobalContextRelease),
-      functionPrototype_(*this, Evaluate("Function.prototype")) {}
+      functionPrototype_(*this, Evaluate("Function.prototype")),
+      typeErrorPrototype_(*this, Evaluate("TypeError.prototype")) {}
 
 ScriptEngine::~ScriptEngine() {
     // Finalizes every object that is left.
@@ -101,7 +102,13 @@ QString ScriptEngine::ToText(JSValueRef value) {
                    static_cast<int>(JSStringGetLength(text.get())));
 }
 
+// The engine's own interface would convert a BigInt.
 double ScriptEngine::ToNumber(JSValueRef value) {
+    if (JSValueIsBigInt(Context(), value)) {
+        const JSObjectRef error = MakeError("Conversion from 'BigInt' to 'number' is not allowed.");
+        JSObjectSetPrototype(Context(), error, typeErrorPrototype_.Get());
+        Throw(error);
+    }
     return Checked(JSValueToNumber, value);
 }
 

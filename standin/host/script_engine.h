@@ -67,6 +67,7 @@ public:
     void Set(JSObjectRef object, const QString& name, JSValueRef value);
     void Set(JSObjectRef array, uint32_t index, JSValueRef value);
     QString ToText(JSValueRef value);
+    // As the language converts, where a BigInt is a TypeError.
     double ToNumber(JSValueRef value);
     JSObjectRef ToObject(JSValueRef value);
 
@@ -117,6 +118,7 @@ private:
     ClassPtr functionClass_;
     std::shared_ptr<OpaqueJSContext> context_;
     ProtectedValue functionPrototype_;
+    ProtectedValue typeErrorPrototype_;
 };
 
 }  // namespace standin

@@ -40,10 +40,12 @@ ScriptHost::ScriptHost(LibraryEntry library, std::ostream& output, std::ostream&
 bool ScriptHost::Run(const QString& source, const QString& fileName) {
     fileName_ = fileName;
     hasFailed_ = false;
+    hasStopped_ = false;
     try {
         engine_.Evaluate(source, fileName);
     } catch (const ScriptException& uncaught) {
         Report(uncaught.value.Get());
+        hasStopped_ = true;
         return false;
     }
     return !hasFailed_;

@@ -22,6 +22,9 @@ public:
 
     // Runs a script and the promise jobs that it starts. False after an error that nothing caught.
     bool Run(const QString& source, const QString& fileName);
+    // Whether the last run ended at an error of the script's own. After one that a listener or a promise job threw,
+    // the script went on to its end.
+    bool HasStopped() const { return hasStopped_; }
     // Serves a development environment until the application quits, unless it has already. False after an error that
     // nothing caught. Throws std::runtime_error when no environment waits under the connect string.
     bool ServeIde(const QString& connectString);
@@ -58,6 +61,7 @@ private:
     std::ostream& errors_;
     QString fileName_;
     bool hasFailed_ = false;
+    bool hasStopped_ = false;
 };
 
 }  // namespace standin

@@ -117,7 +117,8 @@ TEST_F(BridgeTest, AProxyOverAnArrayIsThatArray) {
     Show(
         "var reads = [], watched = array => new Proxy(array, {get: (target, key) => (reads.push(String(key)), "
         "target[key])}), lying = length => new Proxy([1, 2], {get: (target, key) => key === 'length' ? length : "
-        "target[key]})");
+        "target[key]}), thrown = call => { try { call() } catch (error) { return [error instanceof TypeError, "
+        "error.message] } }");
     Expect({
         {"[probe.Echo(watched([watched([1, 2]), watched([3])])), reads]",
          R"([[[1,2],[3,null]],["length","0","length","1","length","0","1","0"]])"},
@@ -126,6 +127,9 @@ TEST_F(BridgeTest, AProxyOverAnArrayIsThatArray) {
         {"Range('A1:C1').Value2 = new Proxy([[1, 2, 3]], {}); Range('A1:C1').Value2", "[[1,2,3]]"},
         {"[-1, NaN, '1', 1.9].map(length => probe.Echo(lying(length)))", "[[],[],[1],[1]]"},
         {"probe.Echo(lying(2 ** 40))", "probe.Echo: failed (0x8007000E)"},
+        {"[thrown(() => WorksheetFunction.Sum(lying(2n))), thrown(() => Array.prototype.slice.call(lying(2n)))]",
+         R"([[true,"Conversion from 'BigInt' to 'number' is not allowed."],)"
+         R"([true,"Conversion from 'BigInt' to 'number' is not allowed."]])"},
         {"probe.Echo(new Proxy([1], {get() { throw new Error('from a trap') }}))", "from a trap"},
     });
 }

@@ -10,6 +10,7 @@ using namespace peer;
 using testing::AllOf;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -24,6 +25,38 @@ TEST(Ide, TheExamplePeerDrivesTheHost) {
                 AllOf(HasSubstr(R"(The active sheet is "Shared")"), HasSubstr("heard a change of Shared!$A$1:$B$2"),
                       HasSubstr(R"(A1:B2 holds [[1, 2.5], ["three", 4]])"),
                       HasSubstr(R"(A1 holds "Hello from another process")"), HasSubstr("A1 holds date 45000.5")));
+}
+
+// An error that a listener or a promise job does not catch is reported, and the environment is served after the
+// script all the same, with 1 for the status. The script's own error ends it unserved, and the peer ends the host.
+TEST(Ide, AnErrorThatTheScriptGoesOnFromLeavesItServed) {
+    QFile watch(EXAMPLES_FOLDER "/ide_peer/watch.js");
+    ASSERT_TRUE(watch.open(QIODevice::ReadOnly));
+    const QByteArray served = watch.readAll();
+    const QTemporaryDir folder;
+    const auto runPeer = [&](const QByteArray& slip) {
+        QFile script(folder.filePath("script.js"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly) && script.write(served + slip) > 0 && script.flush());
+        QProcess process;
+        process.start(PEER_PROGRAM, {HOST_PROGRAM, script.fileName()});
+        EXPECT_TRUE(process.waitForFinished(-1));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return std::tuple(process.exitCode(), process.readAllStandardOutput().toStdString(),
+                          process.readAllStandardError().toStdString());
+    };
+    const auto servedWith = [](const std::string& error) {
+        return FieldsAre(1, HasSubstr("A1 holds date 45000.5"), AllOf(HasSubstr(error), Not(HasSubstr("vain"))));
+    };
+
+    EXPECT_THAT(runPeer(R"(host.on("NewWorkbook", () => { throw new Error("a listener's slip"); });
+                           Workbooks.Add().Close(false);)"),
+                servedWith("script.js:4: Error: a listener's slip"));
+    EXPECT_THAT(runPeer(R"(Promise.reject(new Error("a job's slip"));)"),
+                servedWith("script.js:4: Error: a job's slip"));
+    EXPECT_THAT(runPeer(R"(throw new Error("the script's slip");)"),
+                FieldsAre(1, Not(HasSubstr("A1 holds")),
+                          AllOf(HasSubstr("script.js:4: Error: the script's slip"), HasSubstr("waited in vain"),
+                                Not(HasSubstr("QProcess")))));
 }
 
 TEST(Ide, TheHostWaitsForNobodyInVain) {

@@ -174,17 +174,18 @@ TEST_F(Download, TakesASixteenthOfTheLimitForABodyThatBecomesText) {
     EXPECT_EQ(http.UploadFileAndGetData(server.Serve("/", {200, body.chopped(1)}), file, ""), body.chopped(1));
 }
 
-// A control character is escaped in six in JSON, and the answer's text in UTF-16 takes twice that.
+// A control character is escaped in six in JSON, a byte that is no part of a character becomes U+FFFD, three bytes,
+// and the answer's text in UTF-16 takes twice what the JSON does.
 TEST_F(Download, CountsATextThatGoesIntoJsonAsItsEscapesGrow) {
     const BodyLimit limit(64 << 10);
     const QString file = MakeFile(Path("upload"), "abc");
     const QJsonObject wantsBody{{"isGetBodyResult", true}};
-    const std::pair<char, int> cases[] = {{'\x01', 6}, {'\n', 2}, {'"', 2}, {'\x7f', 1}};
+    const std::pair<char, int> cases[] = {{'\x01', 6}, {'\n', 2}, {'"', 2}, {'\x7f', 1}, {'\xff', 3}};
     for (const auto& [character, size] : cases) {
         const QByteArray largest(4096 / size, character);
         QJsonObject result;
         EXPECT_TRUE(http.UploadDataToServer(server.Serve("/", {200, largest}), "abc", wantsBody, result));
-        EXPECT_EQ(result["responseBody"], QString::fromLatin1(largest));
+        EXPECT_EQ(result["responseBody"], QString::fromUtf8(largest));
         const QString url = server.Serve("/", {200, largest + character});
         EXPECT_FALSE(http.UploadDataToServer(url, "abc", wantsBody, result)) << int(character);
         EXPECT_EQ(result["errorMsg"], "UploadData fail httpcode(200):The body is larger than 4096 bytes\r\n");
@@ -193,6 +194,25 @@ TEST_F(Download, CountsATextThatGoesIntoJsonAsItsEscapesGrow) {
         EXPECT_THAT(ErrorOf(server.Serve("/", {404, largest + character})),
                     testing::MatchesRegex("DownloadFile fail httpcode\\(404\\):[^\r]*\r\n"))
             << "no page";
+    }
+}
+
+// As the whole body is decoded, however its reads cut it: a character counts its own bytes, and what is left of one at
+// the end counts as bytes that are no part of one.
+TEST_F(Download, CountsATextThatGoesIntoJsonAsItIsDecodedWhole) {
+    const BodyLimit limit(16 << 20);
+    const qint64 largest = jsapi::LargestText();  // of 1 MiB, which comes in many reads
+    QByteArray euros;
+    while (euros.size() + 3 <= largest) euros += "\xe2\x82\xac";
+    euros += QByteArray(largest - euros.size(), 'x');
+    const QByteArray cutShort = QByteArray(largest - 6, 'x') + "\xe2\x82";
+    const QJsonObject wantsBody{{"isGetBodyResult", true}};
+    for (const QByteArray& body : {euros, cutShort}) {
+        QJsonObject result;
+        EXPECT_TRUE(http.UploadDataToServer(server.Serve("/", {200, body}), "abc", wantsBody, result));
+        EXPECT_EQ(result["responseBody"], QString::fromUtf8(body));
+        EXPECT_FALSE(http.UploadDataToServer(server.Serve("/", {200, 'x' + body}), "abc", wantsBody, result));
+        EXPECT_EQ(result["errorMsg"], "UploadData fail httpcode(200):The body is larger than 1048576 bytes\r\n");
     }
 }
 

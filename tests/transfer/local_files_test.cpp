@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <random>
+
 #include "tests/transfer/fixture.h"
 
 using jsapi::HttpData;
@@ -121,6 +124,42 @@ TEST_F(LocalFiles, RemovingATreeFollowsNoLink) {
     EXPECT_TRUE(HttpData::removeAllFilesAndDirFromDir(Path("tree")));
     EXPECT_FALSE(QFile::exists(Path("tree")));
     EXPECT_THAT(Files(), ElementsAre("kept/file"));
+}
+
+// What a text takes in the JSON of an answer, where Qt decodes and escapes it.
+qint64 SizeInJson(const QByteArray& bytes) {
+    return QJsonDocument(QJsonArray{QString::fromUtf8(bytes)}).toJson(QJsonDocument::Compact).size() - 4;  // [""]
+}
+
+// Also where the text's reads cut it: what is counted so far and the rest make the whole.
+TEST(TextSize, IsWhatQtMakesOfTheTextInJson) {
+    std::vector<QByteArray> cases = {
+        "plain",
+        "\x01\n\"\\\x1f\x7f",
+        "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf",      // é, €, an emoji and the last character
+        "\x80\xbf\xc0\xc1\xf5\xff",                                  // never in UTF-8
+        "\xe0\x80\x80\xed\xa0\x80\xf0\x8f\xbf\xbf\xf4\x90\x80\x80",  // too long a form, a surrogate, beyond
+        "\xc3",
+        "a\xe2\x82z\xf0\x9f\x98",
+        "\xef\xbb\xbf"
+        "a\xef\xbb\xbf",
+    };
+    std::mt19937 random(7);
+    const char bytes[] = "a\n\x01\x80\x8f\x90\x9f\xa0\xbf\xc2\xe0\xe2\xed\xef\xf0\xf4\xff";
+    std::uniform_int_distribution<size_t> pick(0, sizeof bytes - 2);
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray text;
+        for (size_t length = random() % 9; length > 0; --length) text += bytes[pick(random)];
+        cases.push_back(text);
+    }
+    for (const QByteArray& text : cases) {
+        ASSERT_EQ(jsapi::TextSizeOf(text), SizeInJson(text)) << text.toHex().constData();
+        for (int cut = 0; cut <= text.size(); ++cut) {
+            const auto [size, end] = jsapi::CountTextSoFar(text.left(cut), 0);
+            ASSERT_LE(end, cut);
+            ASSERT_EQ(size + jsapi::TextSizeOf(text, end), SizeInJson(text)) << text.toHex().constData() << ' ' << cut;
+        }
+    }
 }
 
 TEST(LocalName, IsTheLastElementOfAServersName) {
