@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/host_program.h"
 #include "standin/host/script_host.h"
 
 namespace {
@@ -60,22 +61,13 @@ void MakeAMillionRanges(benchmark::State& state) {
 }
 BENCHMARK(MakeAMillionRanges)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The most that was resident since the peak was last reset.
-double PeakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-// Target: a peak under 600 MB, as each binary string keeps a section of about 200 kB until it is collected.
+// Target: a peak under 600 MB, as each binary string keeps a section of about 200 kB until it is collected. The host
+// runs in a process of its own, which the benchmarks before this one have left nothing in.
 void DropBinaryStrings(benchmark::State& state) {
-    Engine().Evaluate("Range('A1').Value2 = 'x'.repeat(100000)");
-    const standin::ProtectedValue loop = MakeLoop("ActiveWorkbook.SaveAsBinaryString()");
-    std::ofstream("/proc/self/clear_refs") << "5";
-    for (auto _ : state) Engine().Call(loop.Object(), {Engine().MakeNumber(20'000)});
-    state.counters["MiB_peak"] = PeakMebibytes();
+    state.counters["MiB_peak"] = RunHostProgram(state, R"(
+        Range("A1").Value2 = "x".repeat(100000);
+        for (let i = 0; i < 20000; ++i) ActiveWorkbook.SaveAsBinaryString();
+    )");
 }
 BENCHMARK(DropBinaryStrings)->Iterations(1)->Unit(benchmark::kSecond);
 

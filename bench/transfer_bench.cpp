@@ -2,9 +2,6 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -15,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "bench/host_program.h"
 #include "extended/transfer/http_data.h"
 
 using namespace std::chrono_literals;
@@ -203,19 +201,8 @@ void RunScript(benchmark::State& state, const OneShotServer& server, const QStri
     const QTemporaryDir folder;
     const QString file = folder.filePath("file");
     std::ofstream(file.toStdString()) << "abc";
-    const std::string path = folder.filePath("script.js").toStdString();
-    std::ofstream(path) << script.arg(server.Url(), file).toStdString();
-    const char* arguments[] = {HOST_PROGRAM, "--enable", "SupportUnsafeFunc", path.c_str(), nullptr};
-    for (auto _ : state) {
-        pid_t child = 0;
-        int status = -1;
-        rusage usage{};
-        if (posix_spawn(&child, HOST_PROGRAM, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0 ||
-            wait4(child, &status, 0, &usage) != child || status != 0) {
-            state.SkipWithError("the script failed");
-        }
-        state.counters["peak_gib"] = static_cast<double>(usage.ru_maxrss) / (1 << 20);  // from KiB
-    }
+    const double peak = RunHostProgram(state, script.arg(server.Url(), file), {"--enable", "SupportUnsafeFunc"});
+    state.counters["peak_gib"] = peak / 1024;
 }
 
 // Target: "peak_gib" below 2.6. Qt reads a header one byte at a time, which takes about a second a MiB.
