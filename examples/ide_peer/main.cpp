@@ -3,7 +3,8 @@
 //
 //     divozazu-ide-peer HOST [ARGUMENT...]
 //
-// runs HOST --ide CONNECT ARGUMENT... and exits with 0 when every value came back as it was written. For example:
+// runs HOST --ide CONNECT ARGUMENT... and exits with the host's status, or with 1 when a value came back changed or the
+// peer gave up. For example:
 //
 //     build/release/bin/divozazu-ide-peer build/release/bin/divozazu-host examples/ide_peer/watch.js
 #include <QCoreApplication>

@@ -66,13 +66,13 @@ int CharacterSizeAt(const uchar* at, const uchar* end) {
 }
 
 // One pass over the bytes. A character that the end cuts short is counted as its bytes that are no part of a valid
-// one, unless more will follow. Like QString::fromUtf8, the count leaves out a byte order mark that begins the text.
+// one, unless more will follow. A byte order mark that begins the text counts its three bytes, though QString::fromUtf8
+// leaves it out, so that the count is never below the bytes that the limits before it see.
 TextCount CountText(const QByteArray& bytes, int from, bool isWhole) {
     const auto* const begin = reinterpret_cast<const uchar*>(bytes.constData());
     const uchar* const end = begin + bytes.size();
     qint64 size = 0;
     const uchar* at = begin + from;
-    if (from == 0 && bytes.startsWith("\xEF\xBB\xBF")) at += 3;
     while (at != end) {
         const int characterSize = CharacterSizeAt(at, end);
         if (characterSize == kCutShort && !isWhole) break;

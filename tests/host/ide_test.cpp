@@ -28,7 +28,8 @@ TEST(Ide, TheExamplePeerDrivesTheHost) {
 }
 
 // An error that a listener or a promise job does not catch is reported, and the environment is served after the
-// script all the same, with 1 for the status. The script's own error ends it unserved, and the peer ends the host.
+// script all the same, with 1 for the status. The script's own error ends it unserved, and the peer waits for the host
+// that it started, so that Qt says nothing of its own.
 TEST(Ide, AnErrorThatTheScriptGoesOnFromLeavesItServed) {
     QFile watch(EXAMPLES_FOLDER "/ide_peer/watch.js");
     ASSERT_TRUE(watch.open(QIODevice::ReadOnly));

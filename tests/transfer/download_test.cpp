@@ -175,7 +175,7 @@ TEST_F(Download, TakesASixteenthOfTheLimitForABodyThatBecomesText) {
 }
 
 // A control character is escaped in six in JSON, a byte that is no part of a character becomes U+FFFD, three bytes,
-// and the answer's text in UTF-16 takes twice what the JSON does.
+// and the answer's text in UTF-16 takes at most twice what the JSON does.
 TEST_F(Download, CountsATextThatGoesIntoJsonAsItsEscapesGrow) {
     const BodyLimit limit(64 << 10);
     const QString file = MakeFile(Path("upload"), "abc");

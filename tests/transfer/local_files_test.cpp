@@ -126,9 +126,12 @@ TEST_F(LocalFiles, RemovingATreeFollowsNoLink) {
     EXPECT_THAT(Files(), ElementsAre("kept/file"));
 }
 
-// What a text takes in the JSON of an answer, where Qt decodes and escapes it.
+// What a text takes in the JSON of an answer, where Qt decodes and escapes it, and the byte order mark that Qt leaves
+// out of its start, which the count keeps.
 qint64 SizeInJson(const QByteArray& bytes) {
-    return QJsonDocument(QJsonArray{QString::fromUtf8(bytes)}).toJson(QJsonDocument::Compact).size() - 4;  // [""]
+    const qint64 mark = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    return mark + QJsonDocument(QJsonArray{QString::fromUtf8(bytes)}).toJson(QJsonDocument::Compact).size() -
+           4;  // [""]
 }
 
 // Also where the text's reads cut it: what is counted so far and the rest make the whole.
