@@ -21,9 +21,9 @@ namespace jsapi {
 //
 // A transfer holds its body in memory, has no time-out and processes the calling thread's events until it has ended.
 // A reply fails as soon as its body passes 2 GiB, inflated, or a sixteenth of that where it becomes text, and once its
-// headers pass 256 KiB together. A text that goes into JSON counts a control character as the six of its escape. A
-// body to send that would pass 2 GiB is not sent. A file to send must be a plain one, and a local path that holds a
-// NUL is refused.
+// headers pass 256 KiB together. A text that goes into JSON counts as its JSON takes it, escapes and the replacement
+// of each byte that is no part of a character included. A body to send that would pass 2 GiB is not sent. A file to
+// send must be a plain one, and a local path that holds a NUL is refused.
 // It follows up to 20 redirects, to http and https only; an upload is posted again to each target.
 class DIVOZAZU_API HttpData : public QObject {
     Q_OBJECT
